@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bake {
+
+inline constexpr std::string_view kWhiteSpace = " \t\r\n";
+
+std::string_view trimmed(std::string_view text);
+
+/// The pieces between separators. A separator at the very end starts no further piece.
+std::vector<std::string> split(std::string_view text, char separator);
+
+/// The number that the whole text spells, if it spells one.
+std::optional<double> parseNumber(std::string_view text);
+
+/// A number with at most four decimals and no trailing zeros.
+std::string formatNumber(double number);
+
+std::string zeroPadded(int number, int digits);
+
+std::string escapeXml(std::string_view text);
+
+}  // namespace bake
