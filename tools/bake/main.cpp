@@ -50,15 +50,24 @@ Options parseOptions(const std::vector<std::string>& words) {
             if (++at == words.size()) throw std::runtime_error(word + " needs a value");
             return words[at];
         };
-        if (word == "--content") options.content = value();
-        else if (word == "--out") options.assets = value();
-        else if (word == "--preview") options.previewPath = value();
-        else if (word == "--zoom") options.style.zoom = parseNumber(value()).value_or(0);
-        else if (word == "--backdrop") options.style.backdrop = Colour::parse(value());
-        else if (word == "--list") options.list = true;
-        else if (word == "--help") options.help = true;
-        else if (word.starts_with("--")) throw std::runtime_error("unknown option " + word);
-        else options.patterns.push_back(word);
+        if (word == "--content")
+            options.content = value();
+        else if (word == "--out")
+            options.assets = value();
+        else if (word == "--preview")
+            options.previewPath = value();
+        else if (word == "--zoom")
+            options.style.zoom = parseNumber(value()).value_or(0);
+        else if (word == "--backdrop")
+            options.style.backdrop = Colour::parse(value());
+        else if (word == "--list")
+            options.list = true;
+        else if (word == "--help")
+            options.help = true;
+        else if (word.starts_with("--"))
+            throw std::runtime_error("unknown option " + word);
+        else
+            options.patterns.push_back(word);
     }
     if (options.style.zoom <= 0) throw std::runtime_error("--zoom needs a number above zero");
     if (!fs::is_directory(options.content)) throw std::runtime_error("there is no folder " + options.content);
@@ -86,7 +95,8 @@ bool perform(const Options& options, Project& project) {
 void report(const Problems& problems) {
     std::set<std::string> reasons;
     for (const std::string& message : problems.messages()) {
-        if (reasons.insert(message.substr(0, message.find('\n'))).second) std::fprintf(stderr, "bake: %s\n", message.c_str());
+        if (reasons.insert(message.substr(0, message.find('\n'))).second)
+            std::fprintf(stderr, "bake: %s\n", message.c_str());
     }
 }
 

@@ -26,9 +26,14 @@ std::string propertyList(const Sheet& sheet, const Entries& frames, const std::v
     xml += "<key>frames</key>\n<dict>\n";
     for (const auto& [index, x, y] : sheet.placements) {
         const auto& [picture, kept] = cutouts[index];
-        const std::pair<std::string, int> fields[] = {
-            {"x", x},         {"y", y},        {"width", kept.width},            {"height", kept.height},
-            {"left", kept.x}, {"top", kept.y}, {"sourceWidth", picture.width()}, {"sourceHeight", picture.height()}};
+        const std::pair<std::string, int> fields[] = {{"x", x},
+                                                      {"y", y},
+                                                      {"width", kept.width},
+                                                      {"height", kept.height},
+                                                      {"left", kept.x},
+                                                      {"top", kept.y},
+                                                      {"sourceWidth", picture.width()},
+                                                      {"sourceHeight", picture.height()}};
         xml += "  <key>" + escapeXml(frames[index].name) + "</key>\n  <dict>";
         for (const auto& [key, value] : fields) {
             xml += "<key>" + key + "</key><integer>" + std::to_string(value) + "</integer>";

@@ -33,7 +33,8 @@ Picture Picture::paint(int width, int height, const std::function<void(cairo_t*)
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> canvas(cairo_create(surface.get()), cairo_destroy);
     draw(canvas.get());
-    if (const cairo_status_t status = cairo_status(canvas.get())) throw std::runtime_error(cairo_status_to_string(status));
+    if (const cairo_status_t status = cairo_status(canvas.get()))
+        throw std::runtime_error(cairo_status_to_string(status));
     cairo_surface_flush(surface.get());
 
     Picture picture(width, height);

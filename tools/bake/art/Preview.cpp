@@ -49,7 +49,8 @@ template <class Work>
 auto collect(Project& project, const std::vector<Selected>& selected, Work work) {
     std::vector<decltype(work(selected.front()))> results(selected.size());
     parallelFor(selected.size(), [&](size_t index) {
-        project.problems.attempt([&] { results[index] = selected[index].entry.blame([&] { return work(selected[index]); }); });
+        project.problems.attempt(
+            [&] { results[index] = selected[index].entry.blame([&] { return work(selected[index]); }); });
     });
     return results;
 }
@@ -59,7 +60,9 @@ struct Tile {
     std::shared_ptr<cairo_surface_t> surface;
     Box box;
 
-    int outerWidth() const { return std::max(box.width, static_cast<int>(caption.size() * kCaptionLetterWidth)) + kGap; }
+    int outerWidth() const {
+        return std::max(box.width, static_cast<int>(caption.size() * kCaptionLetterWidth)) + kGap;
+    }
     int outerHeight() const { return box.height + kCaptionHeight + kGap; }
 };
 

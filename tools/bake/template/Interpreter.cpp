@@ -27,7 +27,11 @@ void assign(const std::vector<Symbol>& names, const Value& value, Scope& scope) 
 }
 
 Record loopState(int index, int count) {
-    return {{"index0", index}, {"index", index + 1}, {"first", index == 0}, {"last", index + 1 == count}, {"length", count}};
+    return {{"index0", index},
+            {"index", index + 1},
+            {"first", index == 0},
+            {"last", index + 1 == count},
+            {"length", count}};
 }
 
 /// Notes the source of each line that the statement began, having written the text from `start` on.

@@ -167,7 +167,8 @@ void Scanner::fail(const std::string& reason) {
 
 void Scanner::failExpecting(const std::string& what) {
     constexpr size_t kLongestQuote = 24;
-    fail("expected " + what + " at \"" + std::string(rest().substr(0, std::min(rest().find('\n'), kLongestQuote))) + "\"");
+    fail("expected " + what + " at \"" + std::string(rest().substr(0, std::min(rest().find('\n'), kLongestQuote))) +
+         "\"");
 }
 
 }  // namespace bake
