@@ -37,6 +37,10 @@ Colour Colour::mixedWith(const Colour& other, double share) const {
     return {std::lerp(red, other.red, share), std::lerp(green, other.green, share), std::lerp(blue, other.blue, share)};
 }
 
+Colour Colour::multipliedBy(const Colour& other) const {
+    return {red * other.red, green * other.green, blue * other.blue};
+}
+
 std::string Colour::toHex() const {
     const auto byte = [](double channel) -> unsigned char { return std::lround(std::clamp(channel, 0.0, 1.0) * 255); };
     char text[sizeof "#rrggbb"];

@@ -15,6 +15,7 @@ struct Colour {
     static Colour fromHsl(double degrees, double saturation, double lightness);
 
     Colour mixedWith(const Colour& other, double share) const;
+    Colour multipliedBy(const Colour& other) const;
     std::string toHex() const;
 };
 

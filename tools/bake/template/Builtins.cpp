@@ -99,6 +99,7 @@ constexpr std::pair<std::string_view, Builtin> kBuiltins[] = {
     {"smoothstep", smoothstep},
     {"noise", noise},
     {"mix", [](Arguments a) -> Value { return colour(a, 0).mixedWith(colour(a, 1), number(a, 2)).toHex(); }},
+    {"multiply", [](Arguments a) -> Value { return colour(a, 0).multipliedBy(colour(a, 1)).toHex(); }},
     {"lighten", [](Arguments a) -> Value { return colour(a).mixedWith(kWhite, number(a, 1)).toHex(); }},
     {"darken", [](Arguments a) -> Value { return colour(a).mixedWith(kBlack, number(a, 1)).toHex(); }},
     {"hsl", [](Arguments a) -> Value { return Colour::fromHsl(number(a, 0), number(a, 1), number(a, 2)).toHex(); }},
