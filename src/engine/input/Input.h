@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/input/Touch.h"
+
+namespace engine {
+
+class Node;
+
+/// Hands the backend's one finger and the back key to the nodes of the running scene.
+class Input {
+public:
+    void touchDown(Vec2 location);
+    void touchMove(Vec2 location);
+    void touchUp(Vec2 location);
+    /// Ends the touch where it is, if there is one.
+    void cancelTouch();
+    bool isTouching() const { return touching_; }
+
+    /// Every back-key handler in the scene hears it, front to back.
+    void pressBackKey();
+
+private:
+    bool touching_ = false;
+    Touch touch_;
+    std::vector<WeakPtr<Node>> claimants_;
+};
+
+Input& input();
+
+}  // namespace engine

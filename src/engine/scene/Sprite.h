@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/ShadedNode.h"
+
+namespace engine {
+
+/// A node that shows one frame and takes its untrimmed size. Its anchor is the centre.
+/// The factories never give null: a sprite whose picture is missing is empty.
+class Sprite : public ShadedNode {
+public:
+    static Sprite* create() { return make<Sprite>(); }
+    static Sprite* fromFrame(const std::string& name);
+    static Sprite* fromFrame(SpriteFrame* frame);
+    static Sprite* fromFile(const std::string& file);
+    static Sprite* fromTexture(Texture* texture);
+    Sprite() { setAnchor(kAnchorCenter); }
+
+    /// Null for an empty sprite.
+    SpriteFrame* frame() const { return frame_; }
+    Texture* texture() const { return frame_ ? frame_->texture() : nullptr; }
+    /// A missing frame or a null one changes nothing.
+    void setFrame(const std::string& name);
+    void setFrame(SpriteFrame* frame);
+    void setTexture(Texture* texture);
+
+    /// Flips mirror the picture inside its untrimmed size, and leave the children alone.
+    bool isFlippedX() const { return flippedX_; }
+    bool isFlippedY() const { return flippedY_; }
+    void setFlippedX(bool flipped) { flippedX_ = flipped; }
+    void setFlippedY(bool flipped) { flippedY_ = flipped; }
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    RefPtr<SpriteFrame> frame_;
+    bool flippedX_ = false;
+    bool flippedY_ = false;
+};
+
+}  // namespace engine
