@@ -1,6 +1,7 @@
 #include "bake/Bake.h"
 
 #include "bake/art/ArtJobs.h"
+#include "bake/fonts/FontJobs.h"
 
 namespace bake {
 
@@ -10,6 +11,7 @@ std::set<std::string> bakeAll(Project& project, const std::string& assetsFolder)
     // Each step looks at its own sources and says which jobs they call for.
     const std::function<std::vector<Job>()> steps[] = {
         [&] { return artJobs(project, catalogue); },
+        [&] { return fontJobs(project, catalogue); },
     };
     std::vector<Job> jobs;
     for (const auto& plan : steps) {

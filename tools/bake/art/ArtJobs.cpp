@@ -134,6 +134,10 @@ Job fileJob(Project& project, const Entry& entry, std::string (*bakeFile)(Projec
             }};
 }
 
+Job copyJob(Project&, const Entry& copy) {
+    return {copy.name, digestOf(readFile(copy.file)), [&copy] { return FileSet{{copy.name, readFile(copy.file)}}; }};
+}
+
 }  // namespace
 
 std::vector<Job> artJobs(Project& project, const Catalogue& catalogue) {
@@ -145,6 +149,7 @@ std::vector<Job> artJobs(Project& project, const Catalogue& catalogue) {
     for (const auto& [name, frames] : catalogue.atlases) add(sheetJob, name, frames, true);
     for (const Entry& image : catalogue.images) add(fileJob, image, &bakeImage);
     for (const Entry& text : catalogue.texts) add(fileJob, text, &bakeText);
+    for (const Entry& copy : catalogue.copies) add(copyJob, copy);
     return jobs;
 }
 

@@ -7,7 +7,7 @@
 
 namespace bake {
 
-/// A job for each group, atlas, image and text. The catalogue must outlive them.
+/// A job for each group, atlas, image, text and copy. The catalogue must outlive them.
 std::vector<Job> artJobs(Project& project, const Catalogue& catalogue);
 
 /// The table that tells the game how many sheets each group has, once the groups are baked.

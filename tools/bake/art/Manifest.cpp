@@ -10,6 +10,9 @@ namespace {
 
 using Words = std::vector<std::string>;
 
+const std::map<std::string, Entries Catalogue::*> kFileLists = {
+    {"image", &Catalogue::images}, {"text", &Catalogue::texts}, {"font", &Catalogue::fonts}, {"copy", &Catalogue::copies}};
+
 /// Splits at white space outside double quotes. The quotes stay in the words.
 Words splitWords(std::string_view line) {
     Words words(1);
@@ -75,8 +78,8 @@ private:
             addFrame(readEntry(words, 2));
         } else if (command == "frames") {
             addSeries(words);
-        } else if (command == "image" || command == "text") {
-            addFile(readEntry(words, 2), command == "image" ? catalogue_.images : catalogue_.texts);
+        } else if (kFileLists.contains(command)) {
+            addFile(readEntry(words, 2), catalogue_.*kFileLists.at(command));
         } else {
             throw std::runtime_error("a line cannot begin with \"" + command + "\"");
         }
@@ -161,9 +164,9 @@ std::string Entry::recipe(Templates& templates) const {
     return recipe + "\n";
 }
 
-double Entry::zoom() const {
-    const Value* zoom = findField(parameters, "zoom");
-    return zoom ? zoom->number() : 1;
+double Entry::numberOr(const std::string& key, double fallback) const {
+    const Value* value = findField(parameters, key);
+    return value ? value->number() : fallback;
 }
 
 Catalogue readManifests(Project& project) {

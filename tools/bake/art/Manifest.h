@@ -8,7 +8,7 @@
 
 namespace bake {
 
-/// One frame, image or text of a manifest: a template and what it is given.
+/// One frame or file of a manifest: a template and what it is given.
 struct Entry {
     /// The frame's name, or the path of the file to make.
     std::string name;
@@ -22,7 +22,8 @@ struct Entry {
     std::string expand(Templates& templates) const;
     /// Changes whenever the result may.
     std::string recipe(Templates& templates) const;
-    double zoom() const;
+    double numberOr(const std::string& key, double fallback) const;
+    double zoom() const { return numberOr("zoom", 1); }
 
     /// Returns what the work returns, and names this entry in whatever it throws.
     template <class Work>
@@ -43,6 +44,8 @@ struct Catalogue {
     std::map<std::string, Entries> atlases;
     Entries images;
     Entries texts;
+    Entries fonts;
+    Entries copies;
 };
 
 /// Reads every manifest of the project. A bad line or file is noted as a problem and left out.
