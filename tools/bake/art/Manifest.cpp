@@ -10,8 +10,10 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-const std::map<std::string, Entries Catalogue::*> kFileLists = {
-    {"image", &Catalogue::images}, {"text", &Catalogue::texts}, {"font", &Catalogue::fonts}, {"copy", &Catalogue::copies}};
+const std::map<std::string, Entries Catalogue::*> kFileLists = {{"image", &Catalogue::images},
+                                                                {"text", &Catalogue::texts},
+                                                                {"font", &Catalogue::fonts},
+                                                                {"copy", &Catalogue::copies}};
 
 /// Splits at white space outside double quotes. The quotes stay in the words.
 Words splitWords(std::string_view line) {

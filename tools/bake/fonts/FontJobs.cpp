@@ -21,7 +21,6 @@ constexpr int kPenXInEms = 1;
 constexpr int kPenYInEms = 2;
 
 constexpr char32_t kNoBreakSpace = 0xa0;
-constexpr char32_t kSoftHyphen = 0xad;
 
 /// Printable ASCII and Latin-1, and the punctuation and currency sign that texts and prices need beyond them.
 std::u32string repertoire() {
@@ -29,11 +28,6 @@ std::u32string repertoire() {
     for (char32_t letter = U' '; letter <= U'~'; ++letter) letters += letter;
     for (char32_t letter = kNoBreakSpace; letter <= U'ÿ'; ++letter) letters += letter;
     return letters + U"–—‘’“”•…€";
-}
-
-char32_t lookAlike(char32_t letter) {
-    if (letter == kNoBreakSpace) return U' ';
-    return letter == kSoftHyphen ? U'-' : letter;
 }
 
 std::string fields(std::initializer_list<std::pair<const char*, long>> values) {
@@ -73,7 +67,7 @@ private:
 
     Picture paint(char32_t letter) const {
         Entry style = font_;
-        style.parameters.emplace_back("glyph", face_.outline(lookAlike(letter)));
+        style.parameters.emplace_back("glyph", face_.outline(letter));
         const std::string side = std::to_string(kCanvasInEms * size_);
         const Value viewBox = List{-kPenXInEms * Typeface::kEm, -kPenYInEms * Typeface::kEm,
                                    kCanvasInEms * Typeface::kEm, kCanvasInEms * Typeface::kEm};
@@ -98,13 +92,19 @@ private:
         for (const auto& [index, x, y] : page.placements) {
             const char32_t letter = letters_[index];
             const Box& box = glyphs[index].kept;
-            const bool blank = lookAlike(letter) == U' ';
-            const double advance = pixels(face_.advance(lookAlike(letter))) + font_.numberOr("tracking", 0);
-            lines += "char" + fields({{"id", letter}, {"x", x}, {"y", y}, {"width", blank ? 0 : box.width},
-                                      {"height", blank ? 0 : box.height},
-                                      {"xoffset", blank ? 0 : box.x - kPenXInEms * size_},
-                                      {"yoffset", blank ? 0 : box.y - kPenYInEms * size_ + baseline()},
-                                      {"xadvance", std::lround(advance)}, {"page", 0}}) + "\n";
+            const bool blank = face_.outline(letter).empty();
+            const double advance = pixels(face_.advance(letter)) + font_.numberOr("tracking", 0);
+            lines += "char" +
+                     fields({{"id", letter},
+                             {"x", x},
+                             {"y", y},
+                             {"width", blank ? 0 : box.width},
+                             {"height", blank ? 0 : box.height},
+                             {"xoffset", blank ? 0 : box.x - kPenXInEms * size_},
+                             {"yoffset", blank ? 0 : box.y - kPenYInEms * size_ + baseline()},
+                             {"xadvance", std::lround(advance)},
+                             {"page", 0}}) +
+                     "\n";
         }
         return lines;
     }
@@ -114,7 +114,7 @@ private:
         long count = 0;
         for (const char32_t first : letters_) {
             for (const char32_t second : letters_) {
-                const long amount = std::lround(pixels(face_.kerning(lookAlike(first), lookAlike(second))));
+                const long amount = std::lround(pixels(face_.kerning(first, second)));
                 if (amount == 0) continue;
                 lines += "kerning" + fields({{"first", first}, {"second", second}, {"amount", amount}}) + "\n";
                 ++count;

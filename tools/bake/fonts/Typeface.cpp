@@ -27,7 +27,9 @@ int Typeface::glyphOf(char32_t letter) const {
 }
 
 std::string Typeface::outline(char32_t letter) const {
-    const auto point = [this](int x, int y) { return formatNumber(x * scale_) + "," + formatNumber(-y * scale_) + " "; };
+    const auto point = [this](int x, int y) {
+        return formatNumber(x * scale_) + "," + formatNumber(-y * scale_) + " ";
+    };
     stbtt_vertex* vertices = nullptr;
     const int count = stbtt_GetGlyphShape(font_.get(), glyphOf(letter), &vertices);
     std::string path;
