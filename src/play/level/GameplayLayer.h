@@ -1,0 +1,141 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "model/BoosterManager.h"
+#include "model/GameManager.h"
+#include "play/board/GridLayerDelegate.h"
+#include "play/level/Goals.h"
+#include "popups/DialogDelegate.h"
+
+class DialogLayer;
+class GridLayer;
+class HUDLayer;
+class MenuItemSpriteFeedback;
+struct LevelResult;
+
+/// The screen of one level. It hosts the board and the head-up display, keeps the score, the moves and the goals
+/// from what the board reports, and ends the level with its results. Each topic below has its own source file.
+class GameplayLayer : public Layer, public GridLayerDelegate, public DialogDelegate {
+public:
+    /// What the extra-moves booster and each accepted out-of-moves offer add.
+    static constexpr int kExtraMoves = 5;
+
+    // Set-up and leaving (GameplayLayer.cpp)
+
+    static GameplayLayer* create(int level);
+    ~GameplayLayer() override;
+    virtual bool init(int level);
+    void setupNewGame();
+    /// Leaves the level, after asking when that would cost the player a life.
+    void quitButtonClicked();
+    void onKeyPressed();
+
+    Rect getAvailableGridSpace() override;
+    bool getAlternateGemSprite(int flavor) override;
+    std::vector<GameManager::CellDescription> getGridPattern() override;
+
+    // Score, moves and goals (GameplayLayerScoring.cpp)
+
+    bool incrementScore(Gem* piece) override;
+    int getScore() override { return score; }
+    int getPoints(int pieces) override;
+    void decrementMoves(int count) override { decrementMovesInternal(count); }
+    int getMoves() override { return moves; }
+    void checkForLevelCompletion() override;
+    void stripeMatched(int count) override { collect(kGoalStripe, count); }
+    void glowMatched(int count) override { collect(kGoalBomb, count); }
+    void rainbowMatched(int count) override { collect(kGoalRainbow, count); }
+    void honeycombMatched(int count) override { collect(kGoalHoneycomb, count); }
+    void jellyMatched(int count) override { collect(kGoalJelly, count); }
+    void peanutButterMatched(int count) override { collect(kGoalPeanutButter, count); }
+    void cactusDropped(int count) override;
+    void bugDropped(int count) override;
+    void gearCollected(int count) override { lowerGoal(kGoalGear, count); }
+
+    // Boosters and dialogs (GameplayLayerBoosters.cpp, GameplayLayerDialogs.cpp)
+
+    void incrementBoostersUsed() override { ++boostersUsed; }
+    int getBoostersUsed() override { return boostersUsed; }
+    void addGridTutorial(Node* overlay, bool aboveBoosters) override;
+    bool dialogDelegateStartInteraction(DialogLayer* dialog) override;
+    void dialogHasEnded(int dialogLevel, GameManager::DialogLocation location, bool skipped) override;
+
+    // Words and effects (GameplayLayerAnimations.cpp)
+
+    void animateEvent(EventAnimationType event, Callback completion) override;
+    void animateBonusBlast(Vec2 position, Size cell, float duration) override;
+    void cheerleaderDoNextAction() override;
+
+    // The end (GameplayLayerGameOver.cpp)
+
+    /// Unless `final`, a player who has run out of moves is first offered more.
+    void showGameOver(bool final) override;
+
+    HUDLayer* hud = nullptr;
+    GridLayer* grid = nullptr;
+    MenuItemSpriteFeedback* menuButton = nullptr;
+    int level = 0;
+    int score = 0;
+    int moves = 0;
+    int movesLeftAtGoal = 0;
+    int boostersUsed = 0;
+    int continuesUsed = 0;
+    BoosterManager::Type tutorialBooster = BoosterManager::Type::None;
+    WeakPtr<DialogLayer> boosterTutorialDialog;
+    bool gameOverShown = false;
+    bool goalReached = false;
+    GoalCounters goals;
+    /// Above 0 when a level that has been won before is played for score instead of its goals.
+    int targetScore = 0;
+    std::vector<int> flavors;
+    /// The newest word that is still on screen.
+    WeakPtr<Node> wordNode;
+    WeakPtr<DialogLayer> levelDialog;
+
+private:
+    enum ZOrder { kZBackground, kZCheerleader, kZSnow, kZGrid, kZHud, kZDialog = 6, kZWord = 10 };
+
+    /// The dialog that opens a level; most levels have no lines.
+    struct OpeningDialog {
+        GameManager::Dialog lines;
+        bool explainsGoldenHeart = false;
+    };
+
+    void addBackground();
+    void addBackgroundEffects(const std::string& zone, Sprite* background);
+    void addMenuButton();
+    void setupGoals();
+    void addHud();
+
+    void decrementMovesInternal(int count);
+    void addExtraMoves();
+    void lowerGoal(int code, int count);
+    void collect(int code, int count);
+    bool collectElement(Gem* piece, int code);
+    bool collectColour(Gem* piece);
+    void flyToCounter(Gem* piece, Callback updateCounter);
+    void bookColourArrival(int flavor, bool quest);
+
+    void spendExtraMovesBooster();
+    void logBoosterUse(BoosterManager::Type type);
+    bool refusesBoosters() const;
+    bool toggleBooster(BoosterManager::Type type, bool on);
+    void useShuffleBooster();
+    void buyBooster(BoosterManager::Type type);
+
+    OpeningDialog chooseOpeningDialog();
+    void showOpeningDialog(const OpeningDialog& opening);
+    void continueBoosterTutorial();
+    void endBoosterTutorial();
+
+    void showWord(Node* word, Callback completion);
+
+    LevelResult judgeLevel() const;
+    void offerExtraMoves();
+    void saveWin(LevelResult& result);
+    void reportResult(const LevelResult& result) const;
+    void presentResults(const LevelResult& result);
+};

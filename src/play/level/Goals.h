@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Names a goal on the level screen. The codes 0 to 5 are the piece colours.
+enum GoalCode : int {
+    kGoalJelly = -1,
+    kGoalPeanutButter = -2,
+    kGoalCactus = -3,
+    kGoalGear = -4,
+    kGoalBug = -5,
+    kGoalBubble = -6,
+    kGoalBone = -7,
+    kGoalEgg = -8,
+    kGoalHoneycomb = -9,
+    kGoalBurger = -10,
+    kGoalLollipop = -11,
+    kGoalStripe = -100,
+    kGoalBomb = -200,
+    kGoalRainbow = -999,
+};
+
+/// The code of a goal key of the level data, such as "ELEMENT_01"; nothing for a key that names no goal.
+std::optional<int> goalCodeForKey(const std::string& key);
+
+struct Goal {
+    int code = 0;
+    int amount = 0;
+};
+
+/// What a level of the map in play asks for, in the order of its record and capped by its layout.
+std::vector<Goal> goalsOfLevel(int level);
+
+/// How much of each goal is still to be collected.
+struct GoalCounters {
+    static constexpr int kColours = 6;
+
+    std::array<int, kColours> colourGoals{};
+    int stripeGoal = 0;
+    int bombGoal = 0;
+    int rainbowGoal = 0;
+    int jellyGoal = 0;
+    int peanutButterGoal = 0;
+    int cactusGoal = 0;
+    int gearGoal = 0;
+    int boneGoal = 0;
+    int eggGoal = 0;
+    int bugGoal = 0;
+    int bubbleGoal = 0;
+    int honeycombGoal = 0;
+    int burgerGoal = 0;
+    int lollipopGoal = 0;
+
+    /// The counter of a goal code.
+    int& operator[](int code);
+    int operator[](int code) const;
+
+    bool allMet() const { return firstFailure() == nullptr; }
+    /// The untranslated sentence that blames the first open goal; null when all are met.
+    const char* firstFailure() const;
+};
