@@ -79,7 +79,7 @@ private:
     I18nUtils();
 
     static std::string fillPlaceholders(const std::string& format, std::initializer_list<FormatValue> values);
-    const MO* findMO(const std::string& domain) const;
+    const MO& catalogueOrEmpty(const std::string& domain) const;
 
     std::unordered_map<std::string, std::unique_ptr<MO>> catalogues;
 };
