@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/Geometry.h"
+#include "engine/core/Color.h"
 
 /// The game's three text colours; brown is the standard one.
-inline constexpr engine::Color3B kColorBrown{0x67, 0x31, 0x22};
-inline constexpr engine::Color3B kColorBlue{0x40, 0x47, 0x8d};
-inline constexpr engine::Color3B kColorTan{0xb4, 0x8b, 0x56};
+inline constexpr engine::Color3 kColorBrown{0x67, 0x31, 0x22};
+inline constexpr engine::Color3 kColorBlue{0x40, 0x47, 0x8d};
+inline constexpr engine::Color3 kColorTan{0xb4, 0x8b, 0x56};
 
 /// The tag of the one child of the running scene that is the current screen.
 inline constexpr int kMainLayerTag = 123;

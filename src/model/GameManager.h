@@ -7,7 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Geometry.h"
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
 #include "model/BoosterManager.h"
 #include "model/DefaultsKeys.h"
 #include "model/MeterBroadcaster.h"
@@ -173,8 +174,8 @@ public:
     std::string getLevelZoneSuffix(int level) const;
     std::string getLevelIconColorSuffix(int level) const;
     std::string getCheerleaderCharacter(int level) const;
-    engine::Color3B getCheerleaderColorMain(int level) const;
-    engine::Color3B getCheerleaderColorOverlay(int level) const;
+    engine::Color3 getCheerleaderColorMain(int level) const;
+    engine::Color3 getCheerleaderColorOverlay(int level) const;
     std::vector<bool> getTreasureChestLevels() const;
     RewardContent getChestRewardContent(int level) const;
     bool getGoldHeartLevel(int level) const;
@@ -182,7 +183,7 @@ public:
     std::vector<std::pair<int, std::string>> getZoneInfo() const;
     /// In fractions of the map's size.
     engine::Rect getLevelIconRelativeBoundingBox(int level) const;
-    engine::Color3B getGemColor(int flavor) const;
+    engine::Color3 getGemColor(int flavor) const;
 
     /// 0 on the main map, else the number of the event whose map or level is shown.
     int currentEvent = 0;

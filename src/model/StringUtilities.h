@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace engine {
-struct Color3B;
+struct Color3;
 }
 
 /// Splitting, trimming and parsing of texts, the list and map forms of the saved state, and the loaders of data
@@ -44,9 +44,9 @@ public:
     /// The digits after the first `marker`; the marker '0' stands for the start of the text.
     static int getNumberFollowedByACharacter(const std::string& text, char marker);
     /// Three or six hexadecimal digits, with or without "#".
-    static engine::Color3B stringHexCodeToColor3B(const std::string& text);
+    static engine::Color3 stringHexCodeToColor3B(const std::string& text);
     /// Red, green and blue in decimal, separated by ";".
-    static engine::Color3B stringToColor3B(const std::string& text);
+    static engine::Color3 stringToColor3B(const std::string& text);
 
     static std::string intToFixedLengthString(int number, int width);
     /// "mm:ss", or "h:mm:ss" from one hour on.
