@@ -9,12 +9,22 @@ namespace {
 
 using Operand = const Value&;
 
+List joined(List first, const List& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+Record merged(Record fields, const Record& overrides) {
+    std::erase_if(fields, [&](const auto& field) { return findField(overrides, field.first); });
+    fields.insert(fields.end(), overrides.begin(), overrides.end());
+    return fields;
+}
+
 Value add(Operand left, Operand right) {
     if (left.isText()) return left.text() + right.text();
-    if (!left.isList()) return left.number() + right.number();
-    List joined = left.list();
-    joined.insert(joined.end(), right.list().begin(), right.list().end());
-    return joined;
+    if (left.isList()) return joined(left.list(), right.list());
+    if (left.isRecord()) return merged(left.record(), right.record());
+    return left.number() + right.number();
 }
 
 double quotient(Operand left, Operand right) {
