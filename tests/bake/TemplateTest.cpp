@@ -45,9 +45,11 @@ TEST_F(TemplateTest, RunsStatements) {
         {"{% for a, b in [[1, 2], [3, 4]] %}{% for c in 'x' %}{{ loop.last }}{% endfor %}{{ loop.index0 }}{{ b }} "
          "{% endfor %}",
          "true02 true14 "},
-        {"{% set sum = 0 %}{% for given in [1, 2] %}{% set sum = sum + given %}{% endfor %}{{ sum }} {{ given }}", "3 7"},
+        {"{% set sum = 0 %}{% for given in [1, 2] %}{% set sum = sum + given %}{% endfor %}{{ sum }} {{ given }}",
+         "3 7"},
         {"{% macro m(a, b=a * 2) %} {{ a }}:{{ b }} {% endmacro %}{{ m(1) }},{{ invoke('m', b=3, a=4) }}", "1:2,4:3"},
-        {"{% macro f(n) %}{% if n < 2 %}{% return 1 %}{% endif %}{% return n * f(n - 1) %}{% endmacro %}{{ f(5) }}", "120"},
+        {"{% macro f(n) %}{% if n < 2 %}{% return 1 %}{% endif %}{% return n * f(n - 1) %}{% endmacro %}{{ f(5) }}",
+         "120"},
         {"{% macro g(x) %}<{{ caller() }}>{% endmacro %}"
          "{% macro h(x) %}{% call g(0) %}{{ x }}{{ caller() }}{% endcall %}{% endmacro %}"
          "{% call h(1) %}{{ given }}{% endcall %}",
@@ -57,7 +59,8 @@ TEST_F(TemplateTest, RunsStatements) {
 }
 
 TEST_F(TemplateTest, ImportsLookBesideTheFileAndThenInTheArtFolder) {
-    write("art/lib/a.svg", "{% set ID = uid() %}{% set K = 2 %}{% macro apply(name) %}{{ invoke(name, K) }}{% endmacro %}");
+    write("art/lib/a.svg",
+          "{% set ID = uid() %}{% set K = 2 %}{% macro apply(name) %}{{ invoke(name, K) }}{% endmacro %}");
     write("art/b.svg", "{% set FROM = 'far' %}");
     write("art/sub/b.svg", "{% import 'lib/a.svg' %}{% set FROM = 'near' %}");
     EXPECT_EQ(run("{% import 'b.svg' %}{% set K = 9 %}{% macro own(k) %}{{ k }}{% endmacro %}"
