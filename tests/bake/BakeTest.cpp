@@ -4,6 +4,8 @@
 
 #include "ContentFolder.h"
 #include "bake/art/Picture.h"
+#include "model/Settings.h"
+#include "model/data/Scrambling.h"
 
 namespace bake {
 namespace {
@@ -84,6 +86,15 @@ TEST_F(BakeTest, RebakesOnlyWhatAnEditTouches) {
 
     std::filesystem::remove(asset("HD/B#0.png"));
     EXPECT_EQ(bake(), Names{"group B"});
+}
+
+TEST_F(BakeTest, OnlyTextsUnderEncryptedDataAreScrambled) {
+    write("tables/row.csv", "a,{{ n }}");
+    write("tables/tables.art", "text EncryptedData/row.csv row.csv n=1\ntext row.csv row.csv n=2");
+    bake();
+    EXPECT_EQ(scrambling::unscramble(readFile(asset("EncryptedData/row.csv")), Settings().scramblerKey, false).text,
+              "a,1");
+    EXPECT_EQ(readFile(asset("row.csv")), "a,2");
 }
 
 TEST_F(BakeTest, TheCacheSparesWorkUnlessItIsDamaged) {

@@ -2,6 +2,7 @@
 
 #include "bake/art/Packing.h"
 #include "bake/art/Svg.h"
+#include "bake/core/DataFiles.h"
 #include "bake/core/Files.h"
 #include "bake/core/Parallel.h"
 #include "bake/core/Text.h"
@@ -118,7 +119,7 @@ std::string bakeImage(Project& project, const Entry& image) {
 }
 
 std::string bakeText(Project& project, const Entry& text) {
-    return text.expand(project.templates);
+    return packagedText(text.name, text.expand(project.templates));
 }
 
 Job sheetJob(Project& project, const std::string& name, const Entries& frames, bool isAtlas) {
@@ -132,6 +133,12 @@ Job fileJob(Project& project, const Entry& entry, std::string (*bakeFile)(Projec
     return {entry.name, entry.recipe(project.templates), [&project, &entry, bakeFile] {
                 return FileSet{{entry.name, entry.blame([&] { return bakeFile(project, entry); })}};
             }};
+}
+
+Job textJob(Project& project, const Entry& text) {
+    Job job = fileJob(project, text, bakeText);
+    job.recipe += packagingRecipe();
+    return job;
 }
 
 Job copyJob(Project&, const Entry& copy) {
@@ -148,7 +155,7 @@ std::vector<Job> artJobs(Project& project, const Catalogue& catalogue) {
     for (const auto& [name, frames] : catalogue.groups) add(sheetJob, name, frames, false);
     for (const auto& [name, frames] : catalogue.atlases) add(sheetJob, name, frames, true);
     for (const Entry& image : catalogue.images) add(fileJob, image, &bakeImage);
-    for (const Entry& text : catalogue.texts) add(fileJob, text, &bakeText);
+    for (const Entry& text : catalogue.texts) add(textJob, text);
     for (const Entry& copy : catalogue.copies) add(copyJob, copy);
     return jobs;
 }
