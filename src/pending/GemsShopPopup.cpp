@@ -1,0 +1,3 @@
+#include "popups/GemsShopPopup.h"
+
+void GemsShopPopup::showGemsShop(bool, Callback) {}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/Engine.h"
+#include "ui/GraphicsManager.h"
+
+/// The tag of the one child of the running scene that is the current screen.
+inline constexpr int kMainLayerTag = 123;
+
+/// Swaps the scene's main layer for a new one behind a picture that fades in and out. Nothing under it can be
+/// touched while it exists.
+class LoadingLayer : public Layer {
+public:
+    using Factory = std::function<Layer*()>;
+
+    /// Whether a screen switch is under way.
+    static inline bool isBusy = false;
+
+    /// The completion runs when the new screen is in place, before the picture fades out.
+    static void loadLayer(Factory factory, float seconds, Scene* scene, Callback completion = {});
+    static LoadingLayer* create(Factory factory, float seconds, Callback completion = {});
+    LoadingLayer();
+    bool init(Factory factory, float seconds, Callback completion);
+    ~LoadingLayer() override;
+
+private:
+    void addPicture();
+    void swapMainLayer();
+
+    SpritesheetGroups sheets_{kLoadingSprites};
+    Factory factory_;
+    float seconds_ = 0;
+    Callback completion_;
+};

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+
+class Meter;
+
+struct PopupOptions {
+    /// Whether the popup on screen waits under this one, or is dismissed.
+    bool stackOnTop = false;
+    bool showGemsMeter = false;
+    /// Runs when the popup has arrived.
+    Callback onShown;
+    /// Runs once, when the popup has left the screen, whatever dismissed or replaced it.
+    Callback onClose;
+    /// A request with the name of the popup on screen is ignored.
+    std::string name;
+    /// The least scale wanted, as far as the screen has room for it.
+    float preferredScale = 0;
+};
+
+/// Shows modal popups over whatever screen is running: one current popup, a stack of dimmed ones under it, and
+/// a shroud that keeps touches from the screen. It also drops in the meters that go with a popup, and raises
+/// a busy shroud while the game waits for the store or the network.
+///
+///     PopupManager::getInstance()->showPopup(frame, {.stackOnTop = true, .onClose = next});
+class PopupManager : public Ref {
+public:
+    static constexpr char kPurchaseShroudName[] = "Purchase";
+    static constexpr char kConnectShroudName[] = "Connect";
+    static constexpr char kMessageBoxShroudName[] = "MessageBox";
+    static constexpr char kUnityAdsShroudName[] = "unityads";
+    /// The running scene's schedule that gives up on a purchase.
+    static constexpr char kPaymentTimeOutKey[] = "Time out getting payment information";
+
+    static PopupManager* getInstance();
+
+    // Popups.
+
+    /// Flies a popup in from above, scaled and centred by its "center" node or else by its own size.
+    void showPopup(Node* popup, PopupOptions options = {});
+    /// Slides in a side panel, which has a child named "left".
+    void showPopupFromLeft(Node* popup, PopupOptions options = {});
+    /// From this moment the popup takes no input, and the one under it, if any, is current again.
+    void dismissPopup(bool fadeShroud = true);
+    /// Only when the current popup has this name.
+    void dismissPopup(const std::string& name);
+    void dismissPopup(const char* name) { dismissPopup(std::string(name)); }
+    void dismissPopupToLeft();
+
+    /// Null when there is none. A popup that is on its way out is no longer current.
+    Node* currentPopup() const { return current_.node; }
+    const std::string& currentPopupName() const { return current_.name; }
+
+    /// The current popup's `onClose`, which may be replaced while it is shown.
+    Callback closeCallback;
+
+    // Meters.
+
+    void addGemsMeter();
+    void removeGemsMeter();
+    /// Drops in a meter that shows `lives` and counts one down.
+    void showDecrementLivesMeter(int lives);
+    void showInfinityLivesMeter();
+
+    // The busy shroud.
+
+    /// Covers the screen until every name that it was raised under has been removed.
+    void addBusyShroud(const std::string& name);
+    /// False, and the callback does not run, unless the shroud is up under this name.
+    bool removeBusyShroud(const std::string& name, const Callback& callback = {});
+    /// Null when none is up.
+    Node* busyShroud() const { return busyShroud_; }
+
+private:
+    enum class Side { Top, Left };
+
+    struct ShownPopup {
+        RefPtr<Node> node;
+        std::string name;
+        Vec2 restPosition;
+        /// Empty once it has run.
+        Callback onShown;
+    };
+    struct StackedPopup {
+        ShownPopup popup;
+        RefPtr<Node> dimLayer;
+        bool gemsMeterShown = false;
+        Callback closeCallback;
+    };
+    struct LeavingPopup {
+        RefPtr<Node> node;
+        Callback closeCallback;
+    };
+
+    bool init();
+    static int topZOrder();
+
+    void show(Node* popup, PopupOptions options, Side side);
+    void stackCurrentPopup();
+    void raiseShroud(int zOrder);
+    void moveCurrentPopupToRest();
+
+    Side exitSide() const;
+    void dismiss(Side side, bool fadeShroud);
+    void sendCurrentPopupOff(Side side);
+    void finishLeaving(Node* popup);
+    void bringBackStackedPopup();
+    void fadeOutShroud();
+
+    void followSceneChanges(Node* shroud);
+    void moveToRunningScene();
+
+    Action* dropInLivesMeter(int lives);
+    Action* liftLivesMeter() const;
+    void startPaymentTimeOut();
+
+    ShownPopup current_;
+    RefPtr<ColorLayer> shroud_;
+    RefPtr<Meter> gemsMeter_;
+    WeakPtr<Meter> livesMeter_;
+    std::deque<StackedPopup> stack_;
+    std::vector<LeavingPopup> leaving_;
+    bool shroudFading_ = false;
+    RefPtr<Node> busyShroud_;
+    RefPtr<Node> busyRing_;
+    std::vector<std::string> busyNames_;
+};
