@@ -6,10 +6,15 @@
 
 #include "engine/Engine.h"
 #include "model/BoosterManager.h"
-#include "ui/Colors.h"
+#include "model/Constants.h"
 #include "ui/MenuItemSpriteFeedback.h"
 
 class HUDLayer;
+
+/// Button tints: green confirms, pink dismisses, and black keeps the frame's own colours.
+inline constexpr Color3 kTintGreen{70, 197, 52};
+inline constexpr Color3 kTintPink{213, 50, 109};
+inline constexpr Color3 kNoTint = kBlack;
 
 /// Each style is one bitmap font.
 enum class LabelStyle {

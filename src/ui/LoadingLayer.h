@@ -5,9 +5,6 @@
 #include "engine/Engine.h"
 #include "ui/GraphicsManager.h"
 
-/// The tag of the one child of the running scene that is the current screen.
-inline constexpr int kMainLayerTag = 123;
-
 /// Swaps the scene's main layer for a new one behind a picture that fades in and out. Nothing under it can be
 /// touched while it exists.
 class LoadingLayer : public Layer {
