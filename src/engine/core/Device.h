@@ -12,6 +12,9 @@ public:
     /// Every screen is this many points wide; its shape decides the height.
     static constexpr float kVisibleWidth = 614.4f;
 
+    /// The visible size of a screen with these proportions.
+    static constexpr Size visibleSizeFor(Size shape) { return {kVisibleWidth, kVisibleWidth * shape.height / shape.width}; }
+
     virtual ~Device() = default;
 
     /// The part of the scene that is on screen, in points. It is fixed at launch.

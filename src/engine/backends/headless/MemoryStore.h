@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/io/Store.h"
+
+namespace engine {
+
+/// A store whose disk is a map, so that a test can see what would survive the death of the process.
+class MemoryStore : public Store {
+public:
+    explicit MemoryStore(const Entries& entries = {}) : Store(entries), committed_(entries) {}
+
+    const Entries& committed() const { return committed_; }
+    int commitCount() const { return commitCount_; }
+    /// Makes flushes fail, as on a full disk.
+    void setFailing(bool failing) { failing_ = failing; }
+
+protected:
+    bool commit(const Changes& changes) override {
+        if (failing_) return false;
+        for (const auto& [key, value] : changes) {
+            if (value) {
+                committed_[key] = *value;
+            } else {
+                committed_.erase(key);
+            }
+        }
+        ++commitCount_;
+        return true;
+    }
+
+private:
+    Entries committed_;
+    int commitCount_ = 0;
+    bool failing_ = false;
+};
+
+}  // namespace engine

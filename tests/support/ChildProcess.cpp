@@ -1,0 +1,71 @@
+#include "support/ChildProcess.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <stdexcept>
+
+namespace {
+
+pid_t startChild(const std::function<bool()>& work) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("Cannot start a child process");
+    if (child > 0) return child;
+
+    bool succeeded = false;
+    try {
+        succeeded = work();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+    }
+    std::fflush(nullptr);
+    _exit(succeeded ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+struct Ending {
+    pid_t child;
+    bool succeeded;
+};
+
+constexpr pid_t kAnyChild = -1;
+
+Ending waitForChild(pid_t wanted) {
+    int status = 0;
+    pid_t child;
+    while ((child = waitpid(wanted, &status, 0)) < 0) {
+        if (errno != EINTR) throw std::runtime_error("Lost a child process");
+    }
+    if (WIFSIGNALED(status)) std::fprintf(stderr, "A child process died: %s\n", strsignal(WTERMSIG(status)));
+    return {child, WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS};
+}
+
+}  // namespace
+
+bool runInChildProcess(const std::function<bool()>& work) {
+    return waitForChild(startChild(work)).succeeded;
+}
+
+std::vector<std::size_t> runInChildProcesses(std::size_t count, std::size_t atOnce,
+                                             const std::function<bool(std::size_t)>& work) {
+    std::map<pid_t, std::size_t> running;
+    std::vector<std::size_t> failed;
+    for (std::size_t next = 0; next < count || !running.empty();) {
+        if (next < count && running.size() < std::max<std::size_t>(atOnce, 1)) {
+            running[startChild([&] { return work(next); })] = next;
+            ++next;
+            continue;
+        }
+        const Ending ending = waitForChild(kAnyChild);
+        const auto entry = running.extract(ending.child);
+        if (entry && !ending.succeeded) failed.push_back(entry.mapped());
+    }
+    std::ranges::sort(failed);
+    return failed;
+}

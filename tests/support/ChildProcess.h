@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+// Work that needs singletons of its own runs in a forked child. It has failed when it gives false, throws or
+// crashes. The child ends at once, without destructors, so fork before starting a harness or a thread.
+
+bool runInChildProcess(const std::function<bool()>& work);
+
+/// Runs `work` for each index below `count`, `atOnce` at a time, and gives the indices that failed, in order.
+std::vector<std::size_t> runInChildProcesses(std::size_t count, std::size_t atOnce,
+                                             const std::function<bool(std::size_t)>& work);
