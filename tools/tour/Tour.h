@@ -34,7 +34,7 @@ std::vector<TourView>& tourViews();
 ///         tour.launch();
 ///         tour.waitForText("PLAY");
 ///     }
-#define TOUR_VIEW(name)                                                                                  \
-    static void visit_##name(Tour& tour);                                                                \
-    static const bool registered_##name = (tourViews().push_back({#name, visit_##name}), true);          \
+#define TOUR_VIEW(name)                                                                         \
+    static void visit_##name(Tour& tour);                                                       \
+    static const bool registered_##name = (tourViews().push_back({#name, visit_##name}), true); \
     static void visit_##name(Tour& tour)

@@ -13,7 +13,9 @@ public:
     static constexpr float kVisibleWidth = 614.4f;
 
     /// The visible size of a screen with these proportions.
-    static constexpr Size visibleSizeFor(Size shape) { return {kVisibleWidth, kVisibleWidth * shape.height / shape.width}; }
+    static constexpr Size visibleSizeFor(Size shape) {
+        return {kVisibleWidth, kVisibleWidth * shape.height / shape.width};
+    }
 
     virtual ~Device() = default;
 
