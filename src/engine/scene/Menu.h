@@ -68,7 +68,7 @@ protected:
 private:
     MenuItem* itemAt(Vec2 world) const;
     void hover(MenuItem* item);
-    void release(const Touch& touch);
+    void release();
 
     bool enabled_ = true;
     RefPtr<MenuItem> selected_;

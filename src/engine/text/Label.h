@@ -47,6 +47,7 @@ private:
         Vec2 pen;
     };
 
+    static Label* withFont(Font* font, const std::string& text);
     void layOut();
 
     RefPtr<Font> font_;

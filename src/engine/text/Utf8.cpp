@@ -1,0 +1,29 @@
+#include "engine/text/Utf8.h"
+
+#include <bit>
+
+namespace engine {
+
+std::u32string decodeUtf8(std::string_view bytes) {
+    constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+    constexpr char32_t kLargest = 0x10ffff;
+    std::u32string letters;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[at++]);
+        const int length = std::countl_one(lead);
+        if (length < 2 || length > 4) {
+            letters += length == 0 ? lead : kReplacementCharacter;
+            continue;
+        }
+        char32_t letter = lead & (0x7f >> length);
+        int read = 1;
+        for (; read < length && at < bytes.size() && (bytes[at] & 0xc0) == 0x80; ++read) {
+            letter = letter << 6 | (bytes[at++] & 0x3f);
+        }
+        const bool isSound = read == length && letter >= kSmallestOfLength[length] && letter <= kLargest;
+        letters += isSound ? letter : kReplacementCharacter;
+    }
+    return letters;
+}
+
+}  // namespace engine
