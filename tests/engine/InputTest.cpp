@@ -1,0 +1,83 @@
+#include "engine/input/Input.h"
+
+#include "support/HarnessTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class InputTest : public SceneTest {
+protected:
+    Node* addListener(Node* parent, const std::string& name, int zOrder, bool swallows = false, int priority = 0) {
+        Node* node = parent->add(Node::create(), {}, zOrder);
+        node->setTouchListener({.began =
+                                    [=, this](const Touch&) {
+                                        began.push_back(name);
+                                        return true;
+                                    },
+                                .ended = [=, this](const Touch&) { ended.push_back(name); },
+                                .swallows = swallows,
+                                .priority = priority});
+        return node;
+    }
+
+    MenuItem* addButton() {
+        Node* face = ColorLayer::create(kWhite, {100, 50});
+        auto* item = MenuItemSprite::create(face, [this] { ++taps; });
+        item->setPosition(200, 200);
+        runningScene()->addChild(Menu::create({item}));
+        return item;
+    }
+
+    std::vector<std::string> began;
+    std::vector<std::string> ended;
+    int taps = 0;
+};
+
+TEST_F(InputTest, TouchesGoToNegativePrioritiesThenFrontToBackUntilSwallowed) {
+    Node* scene = runningScene();
+    addListener(scene, "fixed", -5, false, -1);
+    addListener(scene, "hidden by the swallower", -2);
+    addListener(scene, "swallower", -1, true);
+    addListener(scene, "front", 1);
+    Node* parent = addListener(scene, "parent", 0);
+    addListener(parent, "behind parent", -1);
+    addListener(parent, "child", 0);
+    tap(Vec2{10, 10});
+    EXPECT_THAT(began, ElementsAre("fixed", "front", "child", "parent", "behind parent", "swallower"));
+    EXPECT_EQ(ended, began);
+}
+
+TEST_F(InputTest, ACancelledTouchIsAReleaseThatARemovedNodeDoesNotHear) {
+    addListener(runningScene(), "stays", 0);
+    Node* leaving = addListener(runningScene(), "leaves", 1);
+    input().touchDown({10, 10});
+    leaving->removeFromParent();
+    step();
+    input().cancelTouch();
+    input().touchUp({10, 10});
+    EXPECT_THAT(ended, ElementsAre("stays"));
+}
+
+TEST_F(InputTest, AButtonFiresOnlyWhenReleasedOnItWhileUsable) {
+    MenuItem* button = addButton();
+    button->setRotation(90);
+    tap(Vec2{200, 240});
+    EXPECT_EQ(taps, 1) << "the turned button reaches up";
+    tap(Vec2{240, 200});
+    drag({200, 200}, {400, 400});
+
+    input().touchDown({200, 200});
+    button->setEnabled(false);
+    input().touchUp({200, 200});
+    button->setEnabled(true);
+
+    button->parent()->setVisible(false);
+    tap(Vec2{200, 200});
+    button->parent()->setVisible(true);
+    button->setScale(0);
+    tap(Vec2{200, 200});
+    EXPECT_EQ(taps, 1);
+}
+
+}  // namespace
