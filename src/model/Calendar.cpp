@@ -1,16 +1,19 @@
 #include "model/Calendar.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
-namespace {
+#include "engine/core/Clock.h"
+#include "engine/core/Services.h"
 
-constexpr int kFirstYear = 1900;
+namespace {
 
 std::tm readFields(const std::string& date, const std::string& time) {
     std::tm fields{};
     std::sscanf(date.c_str(), "%4d-%2d-%2d", &fields.tm_year, &fields.tm_mon, &fields.tm_mday);
     std::sscanf(time.c_str(), "%2d:%2d:%2d", &fields.tm_hour, &fields.tm_min, &fields.tm_sec);
-    fields.tm_year -= kFirstYear;
+    fields.tm_year -= kCalendarBaseYear;
     fields.tm_mon -= 1;
     return fields;
 }
@@ -22,6 +25,18 @@ long localInstant(std::tm fields) {
 }
 
 }  // namespace
+
+long currentTime() {
+    return engine::wallClock().now();
+}
+
+long timeOrNow(long time) {
+    return time > 0 ? time : currentTime();
+}
+
+int clampedSeconds(long seconds) {
+    return static_cast<int>(std::clamp<long>(seconds, INT_MIN, INT_MAX));
+}
 
 void strToDate(const std::string& text, std::tm* out, bool local) {
     strToDateTime(text, "", out, local);
@@ -40,6 +55,12 @@ void strToDateTime(const std::string& date, const std::string& time, std::tm* ou
 void datetoStr(const std::tm* date, std::string& out) {
     char text[sizeof "YYYY-MM-DD"];
     out.assign(text, std::strftime(text, sizeof text, "%F", date));
+}
+
+std::tm localDate(const std::string& text) {
+    std::tm date;
+    strToDate(text, &date, true);
+    return date;
 }
 
 long utcInstant(const std::string& date, const std::string& time) {

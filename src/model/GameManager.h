@@ -81,6 +81,7 @@ public:
     };
 
     static constexpr int kEventCount = 4;
+    static constexpr int kSecondsPerLife = 1800;
     static constexpr int kPumpkingCard = 7;
     static constexpr int kPumpkingEvent = 2;
     static constexpr int kMaxActiveCharacters = 2;
@@ -100,7 +101,7 @@ public:
     static constexpr auto kEventDialogFileprefix = "EncryptedData/eventDialog";
     static constexpr auto kGemColorFilename = "gemColors.csv";
 
-    // Start-up and the application's life (GameManager.cpp)
+    // Start-up and the application's life (GameManager.cpp, GameManagerLifecycle.cpp)
 
     static GameManager* getInstance();
     void resetForGameUpdate();
@@ -233,8 +234,12 @@ public:
     void setLivesUnlimited();
     /// 0 or less while lives are limited.
     int getSecondsUntilUnlimitedLivesEnds();
+
+    // The meters on screen (GameManagerMeters.cpp)
+
     void subscribeMeter(Meter* meter) override;
     void unsubscribeMeter(Meter* meter) override;
+    void animateWallet(int gems);
 
     std::vector<Meter*> meters;
 
@@ -242,7 +247,6 @@ public:
 
     int getWallet();
     void setWallet(int gems, bool animate);
-    void animateWallet(int gems);
     int getGoldHeartInventory() const;
     void setGoldHeartInventory(int hearts);
     int getLivesPrice() const;
@@ -444,6 +448,12 @@ private:
     const std::string& levelDetail(int level, int column) const;
     std::string viewedDialogsKey(DialogLocation location) const;
     void storeScores(const std::vector<int>& scores, const std::vector<int>& stars);
+    void showLivesOnMeters(int lives);
+    void beginUnlimitedOnMeters();
+    void endUnlimitedOnMeters();
+    void refreshCollectionButton();
+    void showFriendsOnMap();
+    void showVIPWelcome();
 
     int lastLevel = 0;
     PerEvent<int> eventLastLevels{};

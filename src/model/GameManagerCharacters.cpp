@@ -1,0 +1,175 @@
+#include <algorithm>
+#include <array>
+
+#include "model/Calendar.h"
+#include "model/GameManager.h"
+#include "model/SavedState.h"
+#include "model/Settings.h"
+#include "model/StringUtilities.h"
+#include "platform/GameCenterHelper.h"
+
+namespace {
+
+/// The hours and the counts each take one column for every card level.
+enum Column { kName = 1, kMapLevel = 2, kPrize = 3, kFirstPrizeHours = 4, kFirstPrizeCount = 9 };
+
+constexpr std::array kExtraCards = {"ringo", "barry", "unknown"};
+constexpr int kHighestCardLevel = 5;
+constexpr int kAllStars = 3;
+
+/// The fewest stars on the levels from `first` to `last`; 0 when one of them has not been won.
+int fewestStars(const std::vector<int>& stars, int first, int last) {
+    int fewest = kHighestCardLevel;
+    for (int level = first; level <= last; ++level) {
+        if (level > std::ssize(stars)) return 0;
+        fewest = std::min(fewest, stars[level - 1]);
+    }
+    return std::max(fewest, 0);
+}
+
+int pumpkingCardLevel(const GameManager& game) {
+    return game.getPumpkingCardUnlockedTime() != 0 ? kAllStars : 0;
+}
+
+void postAchievementIf(bool earned, Achievement achievement) {
+    if (!earned) return;
+    GameCenterHelper::postAchievement(settings().achievementId(achievement), GameCenterHelper::kAchievementComplete);
+}
+
+struct Collection {
+    std::vector<int> levels;
+    /// Some character's stretch of the map opens with a star.
+    bool begun = false;
+    /// Among the characters that are won on the map.
+    int lowestLevel = kHighestCardLevel;
+};
+
+/// Each character owns the levels after the previous one's, up to its own map level.
+Collection surveyCollection(const GameManager& game) {
+    const auto stars = saved::numbers(GameManager::kDefaultsKeyStars);
+    Collection collection;
+    int first = 1;
+    for (int character = 0; character < game.getCharacterCount(); ++character) {
+        const int last = game.getCharacterMapLevel(character);
+        if (last <= 0) {
+            collection.levels.push_back(pumpkingCardLevel(game));
+        } else {
+            collection.levels.push_back(fewestStars(stars, first, last));
+            collection.begun |= first <= last && fewestStars(stars, first, first) > 0;
+            collection.lowestLevel = std::min(collection.lowestLevel, collection.levels.back());
+        }
+        first = std::max(last, 0) + 1;
+    }
+    return collection;
+}
+
+}  // namespace
+
+int GameManager::getCharacterCount() const {
+    return static_cast<int>(characterDetails.size());
+}
+
+std::string GameManager::getCharacterName(int character) const {
+    const int extra = character - getCharacterCount();
+    if (extra >= 0 && extra < std::ssize(kExtraCards)) return kExtraCards[extra];
+    return StringUtilities::cell(characterDetails, character, kName);
+}
+
+int GameManager::getCharacterMapLevel(int character) const {
+    return StringUtilities::stringToInt(StringUtilities::cell(characterDetails, character, kMapLevel));
+}
+
+std::string GameManager::getCharacterPrize(int character) const {
+    return StringUtilities::cell(characterDetails, character, kPrize);
+}
+
+int GameManager::getCharacterPrizeTime(int character, int levelIndex) const {
+    return StringUtilities::stringToInt(StringUtilities::cell(characterDetails, character, kFirstPrizeHours + levelIndex));
+}
+
+int GameManager::getCharacterPrizeCount(int character, int levelIndex) const {
+    return StringUtilities::stringToInt(StringUtilities::cell(characterDetails, character, kFirstPrizeCount + levelIndex));
+}
+
+int GameManager::getCharacterLevel(int character) const {
+    return character >= 0 && character < std::ssize(characterLevels) ? characterLevels[character] : 0;
+}
+
+GameManager::CharacterUpgrade GameManager::checkCharacterUpgrade() {
+    const Collection collection = surveyCollection(*this);
+    if (characterLevels.size() != collection.levels.size()) characterLevels = collection.levels;
+
+    CharacterUpgrade upgrade;
+    for (int character = 0; character < getCharacterCount(); ++character) {
+        const int gain = collection.levels[character] - characterLevels[character];
+        if (gain <= 0) continue;
+        characterLevels[character] += gain;
+        upgrade = {character, gain};
+    }
+    postAchievementIf(collection.begun, Achievement::FirstCharacter);
+    postAchievementIf(collection.begun && collection.lowestLevel > 0, Achievement::AllCharacters);
+    postAchievementIf(collection.begun && collection.lowestLevel >= kAllStars, Achievement::AllCharactersAtThreeStars);
+    return upgrade;
+}
+
+GameManager::CharactersNews GameManager::getCharactersNews() const {
+    const auto stars = saved::numbers(kDefaultsKeyStars);
+    const auto lastPrizeTimes = getCharacterRewardLastAwardedTime();
+    const bool slotIsFree = std::ssize(getActivatedCharacters()) < kMaxActiveCharacters;
+    CharactersNews result;
+    for (int character = 0; character < getCharacterCount(); ++character) {
+        const bool isPumpking = character == kPumpkingCard;
+        const int level = isPumpking ? pumpkingCardLevel(*this) : fewestStars(stars, 1, getCharacterMapLevel(character));
+        if (isPumpking && level == 0) continue;
+        if (lastPrizeTimes[character] == 0) {
+            result.news |= level > 0 && slotIsFree;
+            continue;
+        }
+        const long hours = getCharacterPrizeTime(character, std::max(level - 1, 0));
+        const long wait = lastPrizeTimes[character] - currentTime() + hours * kSecondsPerHour;
+        if (wait < 0) {
+            result.news = true;
+        } else {
+            result.secondsToNextPrize = std::min(result.secondsToNextPrize, clampedSeconds(wait));
+        }
+    }
+    return result;
+}
+
+std::vector<int> GameManager::getActivatedCharacters() const {
+    return saved::numbers(kDefaultsKeyActivatedCharacter);
+}
+
+void GameManager::setActivatedCharacters(const std::vector<int>& characters) {
+    saved::set(kDefaultsKeyActivatedCharacter, characters);
+}
+
+std::vector<long> GameManager::getCharacterRewardLastAwardedTime() const {
+    auto times = StringUtilities::splitToTime(saved::elements(kDefaultsKeyCharacterRewardLastAwardedTime), ",");
+    // An update may have added characters since the list was stored.
+    times.resize(std::max(times.size(), characterDetails.size()));
+    return times;
+}
+
+void GameManager::setCharacterRewardLastAwardedTime(int character, long time) {
+    auto times = getCharacterRewardLastAwardedTime();
+    if (character < 0 || character >= std::ssize(times)) return;
+    times[character] = time;
+    saved::set(kDefaultsKeyCharacterRewardLastAwardedTime, StringUtilities::serializeVector(times, ","));
+}
+
+long GameManager::getPumpkingCardUnlockedTime() const {
+    return saved::time(kDefaultsKeyPumpkingCardUnlockedTime);
+}
+
+void GameManager::setPumpkingCardUnlockedTime(long time) {
+    saved::commit(kDefaultsKeyPumpkingCardUnlockedTime, time);
+}
+
+bool GameManager::getCharacterUnlockViewed() const {
+    return saved::flag(kDefaultsKeyCharacterUnlockViewed);
+}
+
+void GameManager::setCharacterUnlockViewed(bool viewed) {
+    saved::commit(kDefaultsKeyCharacterUnlockViewed, viewed);
+}

@@ -1,0 +1,79 @@
+#include <algorithm>
+#include <climits>
+
+#include "model/Calendar.h"
+#include "model/GameManager.h"
+#include "model/SavedState.h"
+
+namespace {
+
+constexpr int kMaxLives = 5;
+constexpr int kMaxLivesWithVIP = 10;
+constexpr int kUnlimitedLivesSeconds = 2 * kSecondsPerHour;
+
+}  // namespace
+
+int GameManager::getLivesFromDefaults() {
+    return saved::numberOrStart(kDefaultsKeyLives, kMaxLives);
+}
+
+int GameManager::getMaxLives() {
+    return isVIPEnabled() ? kMaxLivesWithVIP : kMaxLives;
+}
+
+int GameManager::getLives() {
+    if (getSecondsUntilUnlimitedLivesEnds() > 0) return kMaxLives;
+    getSecondsUntilLivesIncrement();
+    return getLivesFromDefaults();
+}
+
+void GameManager::setLives(int lives) {
+    if (getSecondsUntilUnlimitedLivesEnds() > 0) return;
+    const int maximum = getMaxLives();
+    if (getLivesFromDefaults() >= maximum && lives < maximum) {
+        saved::set(kDefaultsKeyLivesLastIncrementTime, currentTime());
+    }
+    saved::commit(kDefaultsKeyLives, lives);
+    showLivesOnMeters(lives);
+}
+
+int GameManager::getSecondsUntilLivesIncrement() {
+    const long now = currentTime();
+    const long elapsed = now - saved::time(kDefaultsKeyLivesLastIncrementTime);
+    if (elapsed < 0) {
+        // The clock was set back.
+        saved::commit(kDefaultsKeyLivesLastIncrementTime, now);
+        return kSecondsPerLife;
+    }
+    if (elapsed <= kSecondsPerLife) return static_cast<int>(kSecondsPerLife - elapsed);
+
+    const int towardsNextLife = static_cast<int>(elapsed % kSecondsPerLife);
+    saved::set(kDefaultsKeyLivesLastIncrementTime, now - towardsNextLife);
+    const int lives = getLivesFromDefaults();
+    const int maximum = getMaxLives();
+    if (lives < maximum) setLives(static_cast<int>(std::min<long>(lives + elapsed / kSecondsPerLife, maximum)));
+    saved::flush();
+    return kSecondsPerLife - towardsNextLife;
+}
+
+void GameManager::setLivesUnlimited() {
+    setLives(std::max(getLives(), kMaxLives));
+    saved::commit(kDefaultsKeyLivesUnlimitedStartedTime, currentTime());
+    beginUnlimitedOnMeters();
+}
+
+int GameManager::getSecondsUntilUnlimitedLivesEnds() {
+    const long now = currentTime();
+    const TimeWindow window = getUnlimitedLivesTime();
+    const long leftOfWindow = unlimitedLivesScheduleValid && now >= window.start ? window.end - now : INT_MIN;
+
+    long sinceStart = now - saved::time(kDefaultsKeyLivesUnlimitedStartedTime);
+    if (leftOfWindow < 0 && sinceStart > kUnlimitedLivesSeconds) {
+        endUnlimitedOnMeters();
+    } else if (sinceStart < 0) {
+        // The clock was set back.
+        saved::commit(kDefaultsKeyLivesUnlimitedStartedTime, now);
+        sinceStart = 0;
+    }
+    return clampedSeconds(std::max(kUnlimitedLivesSeconds - sinceStart, leftOfWindow));
+}
