@@ -46,7 +46,8 @@ constexpr Booster kBoosters[] = {
         .icon = "UI_icon_booster_move",
         .description = "It’s Geletime! Use this to get a few extra moves.",
         .unlockMessage = "Use this to get a few extra moves.",
-        .firstUseMessage = "Great, we have some extra moves to complete this level, that'll help out on any tough levels.",
+        .firstUseMessage =
+            "Great, we have some extra moves to complete this level, that'll help out on any tough levels.",
     },
     {
         .key = "hammer",
@@ -70,7 +71,8 @@ constexpr Booster kBoosters[] = {
         .icon = "UI_icon_booster_sword",
         .description = "Use the Sword to knock out a whole row on the board in one fell swoop.",
         .unlockMessage = "Use it to knock out a whole row on the board in one fell swoop.",
-        .firstUseMessage = "Nice, it knocked out a whole row on the board! That will come in very handy when things get tough.",
+        .firstUseMessage =
+            "Nice, it knocked out a whole row on the board! That will come in very handy when things get tough.",
     },
     {
         .key = "cat",

@@ -134,7 +134,8 @@ void GameManager::updateBoosters() {
 void GameManager::reset() {
     for (const char* key : kProgressKeys) SimpleXORUserDefaults::deleteValueForKey(key);
     for (int event = 1; event <= kLastEventThatResets; ++event) {
-        for (const char* key : kEventProgressKeys) SimpleXORUserDefaults::deleteValueForKey(saved::eventKey(key, event));
+        for (const char* key : kEventProgressKeys)
+            SimpleXORUserDefaults::deleteValueForKey(saved::eventKey(key, event));
     }
     saved::flush();
 

@@ -89,6 +89,12 @@ public:
     static constexpr float kNoSavedMapPosition = 2147483648.0f;
     static constexpr auto kUnityAdsVideoStr = "rewardedVideo";
 
+    /// The words of deep links; all but the last also name a popup for the map to open.
+    static constexpr auto kLinkCharacterCollection = "charactercollection";
+    static constexpr auto kLinkDailyReward = "dailyreward";
+    static constexpr auto kLinkGemShop = "gemshop";
+    static constexpr auto kLinkMap = "map";
+
     static constexpr auto kEncryptedFolderpath = "EncryptedData/";
     static constexpr auto kLevelDetailsFilename = "EncryptedData/levelDetails.csv";
     static constexpr auto kLevelIconCoordinatesFilename = "EncryptedData/levelIconCoordinates.csv";

@@ -84,11 +84,13 @@ std::string GameManager::getCharacterPrize(int character) const {
 }
 
 int GameManager::getCharacterPrizeTime(int character, int levelIndex) const {
-    return StringUtilities::stringToInt(StringUtilities::cell(characterDetails, character, kFirstPrizeHours + levelIndex));
+    return StringUtilities::stringToInt(
+        StringUtilities::cell(characterDetails, character, kFirstPrizeHours + levelIndex));
 }
 
 int GameManager::getCharacterPrizeCount(int character, int levelIndex) const {
-    return StringUtilities::stringToInt(StringUtilities::cell(characterDetails, character, kFirstPrizeCount + levelIndex));
+    return StringUtilities::stringToInt(
+        StringUtilities::cell(characterDetails, character, kFirstPrizeCount + levelIndex));
 }
 
 int GameManager::getCharacterLevel(int character) const {
@@ -119,7 +121,8 @@ GameManager::CharactersNews GameManager::getCharactersNews() const {
     CharactersNews result;
     for (int character = 0; character < getCharacterCount(); ++character) {
         const bool isPumpking = character == kPumpkingCard;
-        const int level = isPumpking ? pumpkingCardLevel(*this) : fewestStars(stars, 1, getCharacterMapLevel(character));
+        const int level =
+            isPumpking ? pumpkingCardLevel(*this) : fewestStars(stars, 1, getCharacterMapLevel(character));
         if (isPumpking && level == 0) continue;
         if (lastPrizeTimes[character] == 0) {
             result.news |= level > 0 && slotIsFree;

@@ -31,13 +31,14 @@ GameManager::Dialog GameManager::getDialog(int level, DialogLocation location) c
 GameManager::Dialog GameManager::getGoldenHeartTutorialDialog(GoldenHeartTutorialLocation location, int level) {
     if (location == GoldenHeartTutorialLocation::Map) {
         if (!claimTutorial(kDefaultsKeyGoldHeartMapTutorialViewed)) return {};
-        const std::string praise =
-            tutorialText("Princess! I see you have collected a precious golden heart from one of our beloved subjects.");
+        const std::string praise = tutorialText(
+            "Princess! I see you have collected a precious golden heart from one of our beloved subjects.");
         const std::string promise = tutorialText("Collect two more and I'll give you a reward from the castle!");
         return {"queen", "0;0;0", "Left", praise, "queen", "0;0;0", "Left", promise};
     }
     if (!getGoldHeartAvailable(level) || !claimTutorial(kDefaultsKeyGoldHeartGameTutorialViewed)) return {};
-    return {"", "", "", tutorialText("I’ve got a golden heart for you, Princess! Get 3 stars and I’ll give it to you!")};
+    return {"", "", "",
+            tutorialText("I’ve got a golden heart for you, Princess! Get 3 stars and I’ll give it to you!")};
 }
 
 std::string GameManager::viewedDialogsKey(DialogLocation location) const {

@@ -11,9 +11,9 @@ enum IconColumn { kIconX = 1, kIconY, kIconWidth, kIconHeight };
 }  // namespace
 
 int GameManager::getTotalLevels() const {
-    return static_cast<int>(std::min({ofCurrentMap(levels, eventLevels).size(),
-                                      ofCurrentMap(levelDetails, eventLevelDetails).size(),
-                                      ofCurrentMap(levelIconCoordinates, eventLevelIconCoordinates).size()}));
+    return static_cast<int>(
+        std::min({ofCurrentMap(levels, eventLevels).size(), ofCurrentMap(levelDetails, eventLevelDetails).size(),
+                  ofCurrentMap(levelIconCoordinates, eventLevelIconCoordinates).size()}));
 }
 
 const LevelData& GameManager::getLevelData(int level) const {

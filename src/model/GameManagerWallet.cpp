@@ -54,7 +54,8 @@ int GameManager::getWallet() {
 }
 
 void GameManager::setWallet(int gems, bool animate) {
-    if (const int before = getWallet(); gems < before) SDKHelper::logSpentCredits("gem", before - gems, getLatestLevel());
+    if (const int before = getWallet(); gems < before)
+        SDKHelper::logSpentCredits("gem", before - gems, getLatestLevel());
     countSave();
     saved::commit(kDefaultsKeyWallet, gems);
     if (animate) animateWallet(gems);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Application.h"
+
+/// The application object: it launches the game with the logo screen, and passes the trips to the background
+/// and back on to the model and the sound.
+class AppDelegate : public engine::Application {
+public:
+    ~AppDelegate() override;
+
+    engine::SurfaceFormat initGLContextAttrs() override;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+    /// The part of the launch that sets up the engine: title, frame rate, search paths and scale.
+    static void configureEngine();
+};

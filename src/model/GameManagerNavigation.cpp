@@ -1,0 +1,100 @@
+// Every call that the model makes into the screens and popups.
+
+#include "model/GameManager.h"
+#include "platform/StatsManager.h"
+#include "play/level/GameplayLayer.h"
+#include "popups/CommonPopups.h"
+#include "popups/GemsShopPopup.h"
+#include "screens/CharacterCollectionLayer.h"
+#include "screens/DoorMinigameLayer.h"
+#include "screens/EventLayer.h"
+#include "screens/SplashLayer.h"
+#include "screens/map/CharacterCollectionButton.h"
+#include "screens/map/MapLayer.h"
+#include "screens/map/MenuLayer.h"
+#include "ui/LoadingLayer.h"
+#include "ui/PopupManager.h"
+
+namespace {
+
+constexpr float kTransitionSeconds = 1.0f;
+
+void switchTo(LoadingLayer::Factory factory) {
+    LoadingLayer::loadLayer(std::move(factory), kTransitionSeconds, runningScene());
+}
+
+void openOnLiveMap(const std::string& link) {
+    if (link == GameManager::kLinkCharacterCollection) {
+        PopupManager::getInstance()->showPopup(CharacterCollectionLayer::create(), {.stackOnTop = true});
+    } else if (link == GameManager::kLinkDailyReward) {
+        CommonPopups::showDailyRewardsCalendar({}, true);
+    } else if (link == GameManager::kLinkGemShop) {
+        GemsShopPopup::showGemsShop(true, {});
+    }
+}
+
+}  // namespace
+
+void GameManager::startLevel(int level) {
+    levelUnlockPending = false;
+    StatsManager* stats = StatsManager::getInstance();
+    if (isEvent(currentEvent)) {
+        stats->logEventLevelAttempt(level);
+    } else {
+        stats->logLevelAttempt(level);
+        stats->logLevelAttemptByUser(level);
+    }
+    if (level <= kLastConversionLevel) stats->logConversion(levelStartedStep(level));
+    setLastLevel(level, false);
+    switchTo([level] { return GameplayLayer::create(level); });
+}
+
+void GameManager::gotoMap(bool showInterstitial, bool showIntro, bool lifeLost, const std::string& open) {
+    BoosterManager::getInstance()->setAllInactive();
+    if (isEvent(currentEvent)) {
+        switchTo([event = currentEvent] { return EventLayer::create(event); });
+        return;
+    }
+    const bool intro = (showIntro || getLatestLevel() == 1) && !getViewedDialog(1, DialogLocation::PreLevel);
+    switchTo([=] { return MenuLayer::create(showInterstitial, intro, lifeLost, open); });
+}
+
+void GameManager::gotoSplashScene() {
+    switchTo([] { return SplashLayer::create(); });
+}
+
+void GameManager::startDoorMinigame() {
+    switchTo([] { return DoorMinigameLayer::create(); });
+}
+
+void GameManager::deepLinkTo(const std::string& link) {
+    if (link != kLinkCharacterCollection && link != kLinkDailyReward && link != kLinkGemShop && link != kLinkMap)
+        return;
+    if (menuLayer) {
+        openOnLiveMap(link);
+    } else if (runningScene()) {
+        switchTo([this, open = link == kLinkMap ? "" : link] {
+            // Not any sooner: an event's level plays on during the fade, and must not score on the main map.
+            currentEvent = 0;
+            return MenuLayer::create(false, false, false, open);
+        });
+    } else {
+        pendingDeepLink = link;
+    }
+}
+
+void GameManager::forgetMenuLayer(const MenuLayer* layer) {
+    if (menuLayer == layer) menuLayer = nullptr;
+}
+
+void GameManager::refreshCollectionButton() {
+    if (menuLayer && menuLayer->collectionButton) menuLayer->collectionButton->updateCollectionStatus();
+}
+
+void GameManager::showFriendsOnMap() {
+    if (menuLayer && menuLayer->mapLayer) menuLayer->mapLayer->addFriendsIcons();
+}
+
+void GameManager::showVIPWelcome() {
+    CommonPopups::showVIPRewardDelivery({});
+}

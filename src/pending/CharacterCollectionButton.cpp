@@ -1,0 +1,3 @@
+#include "screens/map/CharacterCollectionButton.h"
+
+void CharacterCollectionButton::updateCollectionStatus() {}

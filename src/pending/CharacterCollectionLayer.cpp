@@ -1,0 +1,5 @@
+#include "screens/CharacterCollectionLayer.h"
+
+CharacterCollectionLayer* CharacterCollectionLayer::create() {
+    return make<CharacterCollectionLayer>();
+}

@@ -1,0 +1,5 @@
+#include "screens/DoorMinigameLayer.h"
+
+DoorMinigameLayer* DoorMinigameLayer::create() {
+    return make<DoorMinigameLayer>();
+}

@@ -1,0 +1,5 @@
+#include "screens/EventLayer.h"
+
+EventLayer* EventLayer::create(int) {
+    return make<EventLayer>();
+}

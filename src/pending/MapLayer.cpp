@@ -1,0 +1,3 @@
+#include "screens/map/MapLayer.h"
+
+void MapLayer::addFriendsIcons() {}

@@ -1,0 +1,5 @@
+#include "screens/SplashLayer.h"
+
+bool SplashLayer::init() {
+    return true;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+/// The character collection, shown as a popup over the map.
+class CharacterCollectionLayer : public Layer {
+public:
+    static CharacterCollectionLayer* create();
+};

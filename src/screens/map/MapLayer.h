@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+/// The scrolling map of levels.
+class MapLayer : public Layer {
+public:
+    void addFriendsIcons();
+};
