@@ -12,6 +12,8 @@ inline constexpr const char* kPlatformIOS = "iOS";
 
 bool isConnectedToInternet();
 std::string getAppVersion();
+/// "1.2.3 (45)" gives "1.2.3". A version without a build number stays as it is.
+std::string getAppVersionWithoutBuild();
 std::string getPlatformName();
 std::string getCountryName();
 /// The writable directory that holds the replacement data files.

@@ -76,7 +76,8 @@ public:
     static void queryForUserFacebookProfilePicture(FacebookReceivedRequestDelegate* receiver);
     static void queryForFacebookRequests(FacebookReceivedRequestDelegate* receiver);
 
-    // The Java side's answers to those queries. An id that no query handed out is ignored.
+    // The Java side's answers. A query id that was never handed out is ignored.
+    static void returnFriend(const std::string& id, const std::string& name, const std::string& picturePath);
     static void returnProfilePicture(const std::string& path, int queryId);
     static void returnPendingRequest(const FacebookReceivedRequest& request, int queryId);
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+struct CloudRecord;
 namespace engine {
 struct HttpResponse;
 }
@@ -78,13 +79,13 @@ public:
 private:
     StatsManager() = default;
 
-    static constexpr int kLoggingPort = 8889;
-    static constexpr int kCloudPort = 8888;
-
     static std::string userId();
-    static std::string endpointUrl(const std::string& endpoint, int port);
+    /// Empty while no server is set.
+    static std::string endpointUrl(const std::string& endpoint, const std::string& port);
     /// The server reads the fields as they stand, so nothing is escaped.
-    static void sentPOST(const Fields& fields, const std::string& endpoint, int port = kLoggingPort);
+    static void sentPOST(const Fields& fields, const std::string& endpoint, const std::string& port);
+    static void log(const std::string& endpoint, const Fields& fields);
     Fields purchaseFields(const std::string& name, float amount, float price, bool withGroup) const;
     Fields itemFields(const std::string& itemName) const;
+    void mergeOwnRecord(const CloudRecord& record);
 };

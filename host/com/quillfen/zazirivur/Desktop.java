@@ -1,0 +1,37 @@
+package com.quillfen.zazirivur;
+
+import java.util.StringJoiner;
+
+/**
+ * The services that stand in for a phone's on the desktop. The game only calls static methods, so {@link AppActivity}
+ * and {@link UnityAdsWrapper} find them through {@link #current}.
+ */
+final class Desktop {
+    static final String VERSION = Desktop.class.getPackage().getImplementationVersion();
+
+    static Desktop current;
+
+    final Options options;
+    final Answers answers = new Answers();
+    final PracticeStore store = new PracticeStore(this);
+    final SocialNetwork social;
+
+    private Desktop(Options options) {
+        this.options = options;
+        social = new SocialNetwork(this, options.dataDir.resolve("social"));
+    }
+
+    /** Sets the services up. In the sandbox this starts its server and points the game's settings at it. */
+    static void open(Options options) throws LaunchException {
+        current = new Desktop(options);
+        if (options.sandbox) SandboxServer.start(current, Options.dataHome().resolve("ruder-flom-sandbox"));
+    }
+
+    /** Shows, in the sandbox, a call that has no visible effect. */
+    void log(String call, Object... arguments) {
+        if (!options.sandbox) return;
+        StringJoiner line = new StringJoiner(", ", "sandbox: " + call + "(", ")");
+        for (Object argument : arguments) line.add(String.valueOf(argument));
+        System.out.println(line);
+    }
+}

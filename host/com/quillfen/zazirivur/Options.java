@@ -1,0 +1,85 @@
+package com.quillfen.zazirivur;
+
+import java.nio.file.InvalidPathException;
+import java.nio.file.Path;
+import java.util.Iterator;
+import java.util.List;
+
+/** What the command line asks for. */
+final class Options {
+    static final String USAGE = """
+            Usage: ruder-flom [options]
+              --data-dir DIR   where progress is saved (default: $XDG_DATA_HOME/ruder-flom)
+              --size WxH       the window in pixels, from 3:4 to 9:21 (default: 9:16, fitting the display)
+              --platform NAME  the store to report: DESKTOP (default), GOOGLE_PLAY, AMAZON or iOS
+              --link WORD      open map, gemshop, dailyreward or charactercollection after the title screen
+              --sandbox        play with made-up friends, running events and a cloud save, all on this machine
+              --help           show this text
+              --version        show the version
+            The mouse is the finger and Escape is the back key.
+            """;
+
+    private static final int MIN_SIDE = 120;
+    private static final int MAX_SIDE = 8192;
+
+    Path dataDir = dataHome().resolve("ruder-flom");
+    /** Both are zero when the window should fit the display. */
+    int width;
+    int height;
+    String platform;
+    String link = "";
+    boolean sandbox;
+    boolean help;
+    boolean version;
+
+    static Options parse(String... arguments) throws LaunchException {
+        Options options = new Options();
+        for (Iterator<String> rest = List.of(arguments).iterator(); rest.hasNext();) {
+            String option = rest.next();
+            switch (option) {
+                case "--data-dir" -> options.setDataDir(valueOf(option, rest));
+                case "--size" -> options.setSize(valueOf(option, rest));
+                case "--platform" -> options.platform = valueOf(option, rest);
+                case "--link" -> options.link = valueOf(option, rest);
+                case "--sandbox" -> options.sandbox = true;
+                case "--help" -> options.help = true;
+                case "--version" -> options.version = true;
+                default -> throw new LaunchException("unknown option " + option + " (see --help)");
+            }
+        }
+        if (options.platform == null) options.platform = options.sandbox ? "GOOGLE_PLAY" : "DESKTOP";
+        return options;
+    }
+
+    /** The user's directory for application data, by the XDG rules. */
+    static Path dataHome() {
+        String configured = System.getenv("XDG_DATA_HOME");
+        if (configured != null && configured.startsWith("/")) return Path.of(configured);
+        return Path.of(System.getenv().getOrDefault("HOME", System.getProperty("user.home")), ".local", "share");
+    }
+
+    private static String valueOf(String option, Iterator<String> rest) throws LaunchException {
+        String value = rest.hasNext() ? rest.next() : "";
+        if (value.isEmpty() || value.startsWith("--")) throw new LaunchException(option + " needs a value (see --help)");
+        return value;
+    }
+
+    private void setDataDir(String text) throws LaunchException {
+        try {
+            dataDir = Path.of(text).toAbsolutePath();
+        } catch (InvalidPathException e) {
+            throw new LaunchException("cannot use the data directory " + text + ": " + e.getReason());
+        }
+    }
+
+    private void setSize(String text) throws LaunchException {
+        if (text.matches("\\d{1,5}x\\d{1,5}")) {
+            String[] sides = text.split("x");
+            width = Integer.parseInt(sides[0]);
+            height = Integer.parseInt(sides[1]);
+            if (width >= MIN_SIDE && height >= width && height <= MAX_SIDE) return;
+        }
+        throw new LaunchException("--size needs an upright WxH such as 540x960, with sides from " + MIN_SIDE + " to "
+                + MAX_SIDE + ", not " + text);
+    }
+}

@@ -1,0 +1,120 @@
+package com.quillfen.zazirivur;
+
+import com.sun.net.httpserver.HttpExchange;
+import com.sun.net.httpserver.HttpServer;
+import java.io.IOException;
+import java.net.HttpURLConnection;
+import java.net.InetSocketAddress;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Path;
+import java.time.LocalDate;
+import java.time.ZoneOffset;
+import java.util.Map;
+import java.util.Objects;
+import java.util.StringJoiner;
+
+/**
+ * Plays every server that the game talks to: statistics, cloud save, the two schedules and the stores' pages. It listens
+ * on a free port of the loopback address, so that several sandboxes can run at once, and answers on its own one thread.
+ */
+final class SandboxServer {
+    private static final String HOST = "127.0.0.1";
+    private static final String EVENT_DOCUMENT = "events";
+    private static final String UNLIMITED_LIVES_DOCUMENT = "unlimited-lives";
+    private static final int EVENT_COUNT = 4;
+
+    private final Desktop desktop;
+    private final CloudStore cloud;
+
+    private SandboxServer(Desktop desktop, CloudStore cloud) {
+        this.desktop = desktop;
+        this.cloud = cloud;
+    }
+
+    /** Starts a server that lasts as long as the process. */
+    static void start(Desktop desktop, Path cloudDirectory) throws LaunchException {
+        try {
+            SandboxServer sandbox = new SandboxServer(desktop, new CloudStore(cloudDirectory));
+            sandbox.saveFriendsProgress();
+            HttpServer server = HttpServer.create(new InetSocketAddress(HOST, 0), 0);
+            server.createContext("/", sandbox::serve);
+            server.start();
+            pointGameAt(String.valueOf(server.getAddress().getPort()));
+        } catch (IOException e) {
+            throw new LaunchException("cannot start the sandbox: " + e);
+        }
+    }
+
+    private static void pointGameAt(String port) {
+        GameSettings.set("statisticsHost", HOST);
+        GameSettings.set("statisticsPort", port);
+        GameSettings.set("cloudSavePort", port);
+        for (String site : new String[] {"spreadsheetHost", "googlePlayHost", "amazonHost", "iosLookupHost"}) {
+            GameSettings.set(site, "http://" + HOST + ":" + port);
+        }
+        GameSettings.set("eventDocumentId", EVENT_DOCUMENT);
+        GameSettings.set("unlimitedLivesDocumentId", UNLIMITED_LIVES_DOCUMENT);
+    }
+
+    private void saveFriendsProgress() throws IOException {
+        for (SocialNetwork.Person friend : SocialNetwork.FRIENDS) {
+            StringJoiner scores = new StringJoiner(",");
+            for (int level = 1; level <= friend.levelsWon(); level++) {
+                scores.add(String.valueOf(friend.usualScore() + 35 * (level * 7 % 11)));
+            }
+            cloud.save(GameSettings.scramble(friend.id(), false),
+                    Map.of(CloudStore.SCORE_KEY, GameSettings.scramble(scores.toString(), true)));
+        }
+    }
+
+    private void serve(HttpExchange exchange) throws IOException {
+        try (exchange) {
+            String form = exchange.getRequestMethod().equals("POST")
+                    ? new String(exchange.getRequestBody().readAllBytes(), StandardCharsets.UTF_8)
+                    : Objects.toString(exchange.getRequestURI().getRawQuery(), "");
+            byte[] body = answer(exchange.getRequestURI().getPath(), form).getBytes(StandardCharsets.UTF_8);
+            exchange.sendResponseHeaders(HttpURLConnection.HTTP_OK, body.length);
+            exchange.getResponseBody().write(body);
+        }
+    }
+
+    private String answer(String path, String form) throws IOException {
+        Map<String, String> fields = CloudStore.parseForm(form);
+        String owner = fields.getOrDefault("FB", "");
+        return switch (path) {
+            case "/feeds/download/spreadsheets/Export" ->
+                EVENT_DOCUMENT.equals(fields.get("key")) ? eventSchedule() : unlimitedLivesSchedule();
+            case "/store/apps/details" -> "<div itemprop=\"softwareVersion\"> " + Desktop.VERSION + " </div>";
+            case "/gp/mas/dl/android" -> "<li><strong>Version:</strong> " + Desktop.VERSION + "</li>";
+            case "/lookup" -> "{\"results\":[{\"version\":\"" + Desktop.VERSION + "\"}]}";
+            case "/jfgetData/" -> cloud.fetch(owner);
+            case "/jfsetData/" -> {
+                cloud.save(owner, fields);
+                desktop.log(path, fields.keySet());
+                yield "OK";
+            }
+            default -> {
+                desktop.log(path, form);
+                yield "OK";
+            }
+        };
+    }
+
+    /** Every event began yesterday and has days to go. The run never changes, so event progress is kept. */
+    private static String eventSchedule() {
+        StringBuilder sheet = new StringBuilder("event,start,end,run\n");
+        for (int event = 1; event <= EVENT_COUNT; event++) {
+            sheet.append(event + "," + inDays(-1) + "," + inDays(2 + event) + ",1\n");
+        }
+        return sheet.toString();
+    }
+
+    /** The free window is over, so that lives run out and friends' gifts matter. */
+    private static String unlimitedLivesSchedule() {
+        return "start date,start time,end date,end time\n" + inDays(-3) + ",18:00:00," + inDays(-2) + ",06:00:00\n";
+    }
+
+    private static LocalDate inDays(int days) {
+        return LocalDate.now(ZoneOffset.UTC).plusDays(days);
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+
+/// What the player sees and hears of the platform's services. These are the folder's only calls up into the popups,
+/// the busy shrouds and the music.
+namespace feedback {
+
+void purchaseStarted();
+void purchaseFailed();
+/// Takes the purchase's shroud away without a word.
+void purchaseEnded();
+void gemsDelivered();
+void starterPackDelivered();
+void closeVIPOffer();
+
+void videoStarted();
+void videoEnded();
+/// Announces the reward only while the player still waits for a video; `claim` runs when the notice is closed.
+void offerVideoReward(engine::Callback claim);
+
+// The ends of a cloud fetch. They show a popup only after a login, when the player is waiting for one.
+void syncFailed();
+void syncEnded();
+void syncLoadedProgress();
+
+/// Updates the side menu's game-services row, if that is on screen.
+void gameServicesChanged(bool signedIn);
+
+}  // namespace feedback

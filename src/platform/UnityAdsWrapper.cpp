@@ -1,0 +1,56 @@
+#include "platform/UnityAdsWrapper.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Services.h"
+#include "model/BoosterManager.h"
+#include "model/GameManager.h"
+#include "platform/Deferral.h"
+#include "platform/JavaClasses.h"
+#include "platform/PlayerFeedback.h"
+
+namespace {
+
+void startLevelWithReward() {
+    BoosterManager::getInstance()->setActive(true, BoosterManager::Type::UnityAds, false);
+    GameManager* game = GameManager::getInstance();
+    game->setUnityAdsWatchedTime(engine::wallClock().now());
+    game->startLevel(std::exchange(UnityAdsWrapper::unityAdsSelectedLevel, UnityAdsWrapper::kNoLevel));
+}
+
+}  // namespace
+
+void UnityAdsWrapper::Initialize(const std::string& gameId) {
+    kAdvertWrapper.call("Initialize", gameId);
+}
+
+bool UnityAdsWrapper::isReady(const std::string& placement) {
+    return kAdvertWrapper.ask("isReady", false, placement);
+}
+
+void UnityAdsWrapper::show(const std::string& placement) {
+    feedback::videoStarted();
+    kAdvertWrapper.call("show", placement);
+}
+
+void UnityAdsWrapper::registerListener(UnityAdsListener* listener) {
+    if (std::ranges::find(listeners, listener) == listeners.end()) listeners.push_back(listener);
+}
+
+void UnityAdsWrapper::unregisterListener(UnityAdsListener* listener) {
+    std::erase(listeners, listener);
+}
+
+// Both reports walk a copy of the list, because a listener may leave when it has heard.
+
+void UnityAdsWrapper::onVideoReady(const std::string& placement) {
+    for (UnityAdsListener* listener : std::vector(listeners)) listener->unityAdsVideoReady(placement);
+}
+
+void UnityAdsWrapper::onVideoWatched(const std::string& placement) {
+    feedback::videoEnded();
+    for (UnityAdsListener* listener : std::vector(listeners)) listener->unityAdsVideoWatched(placement);
+    deferLatest("Schedule after watching unity ads..", [] { feedback::offerVideoReward(startLevelWithReward); });
+}
