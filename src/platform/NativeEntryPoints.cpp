@@ -103,9 +103,8 @@ JNIEXPORT void JNICALL Java_com_quillfen_zazirivur_UnityAdsWrapper_onVideoWatche
 
 // The desktop host's settings, which it gives before the engine stands.
 
-JNIEXPORT void JNICALL Java_com_quillfen_zazirivur_GameSettings_set(JNIEnv* env, jclass, jstring name, jstring value) {
-    const std::string setting = fromJava(env, name);
-    if (!settings().set(setting, fromJava(env, value))) engine::throwToJava(env, "java/lang/IllegalArgumentException", "no such setting: " + setting);
+JNIEXPORT jboolean JNICALL Java_com_quillfen_zazirivur_GameSettings_setAll(JNIEnv* env, jclass, jstring assignments) {
+    return settings().setAll(fromJava(env, assignments));
 }
 
 JNIEXPORT jstring JNICALL Java_com_quillfen_zazirivur_GameSettings_scramble(JNIEnv* env, jclass, jstring text, jboolean asValue) {

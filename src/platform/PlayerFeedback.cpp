@@ -1,6 +1,5 @@
 #include "platform/PlayerFeedback.h"
 
-#include "engine/scene/Node.h"
 #include "model/GameManager.h"
 #include "platform/PurchaseManager.h"
 #include "popups/CommonPopups.h"
@@ -10,9 +9,6 @@
 
 namespace feedback {
 namespace {
-
-constexpr auto kPurchaseShroud = "Purchase";
-constexpr auto kConnectShroud = "Connect";
 
 PopupManager& popups() {
     return *PopupManager::getInstance();
@@ -29,7 +25,7 @@ void rebuildLiveMap() {
 }
 
 SettingsMenuGameCenter* shownGameServicesRow() {
-    engine::Node* node = popups().currentPopup();
+    Node* node = popups().currentPopup();
     for (const char* name : {"left", "boxTwo", "smgc"}) {
         if (node) node = node->childByName(name);
     }
@@ -39,7 +35,7 @@ SettingsMenuGameCenter* shownGameServicesRow() {
 }  // namespace
 
 void purchaseStarted() {
-    popups().addBusyShroud(kPurchaseShroud);
+    popups().addBusyShroud(PopupManager::kPurchaseShroudName);
 }
 
 void purchaseFailed() {
@@ -47,11 +43,11 @@ void purchaseFailed() {
 }
 
 void purchaseEnded() {
-    popups().removeBusyShroud(kPurchaseShroud, nullptr);
+    popups().removeBusyShroud(PopupManager::kPurchaseShroudName);
 }
 
 void gemsDelivered() {
-    popups().dismissPopup(std::string(PurchaseManager::kGemShopPopupName));
+    popups().dismissPopup(PurchaseManager::kGemShopPopupName);
     CommonPopups::showIAPSucceeded([] {
         purchaseEnded();
         animateWallet();
@@ -60,12 +56,12 @@ void gemsDelivered() {
 
 void starterPackDelivered() {
     popups().dismissPopup(true);
-    popups().removeBusyShroud(kPurchaseShroud, [] { CommonPopups::showIAPSucceeded(animateWallet); });
+    popups().removeBusyShroud(PopupManager::kPurchaseShroudName, [] { CommonPopups::showIAPSucceeded(animateWallet); });
 }
 
 void closeVIPOffer() {
     // The offer is shown without a name.
-    popups().dismissPopup(std::string());
+    popups().dismissPopup("");
 }
 
 void videoStarted() {
@@ -76,8 +72,8 @@ void videoEnded() {
     SoundManager::getInstance()->resumeBackgroundMusic();
 }
 
-void offerVideoReward(engine::Callback claim) {
-    if (!popups().removeBusyShroud(PopupManager::kUnityAdsShroudName, nullptr)) return;
+void offerVideoReward(Callback claim) {
+    if (!popups().removeBusyShroud(PopupManager::kUnityAdsShroudName)) return;
     CommonPopups::showUnityAdsWatchedSuccessfully([claim = std::move(claim)] {
         popups().dismissPopup(true);
         claim();
@@ -85,15 +81,15 @@ void offerVideoReward(engine::Callback claim) {
 }
 
 void syncFailed() {
-    popups().removeBusyShroud(kConnectShroud, [] { CommonPopups::showSyncFailed(); });
+    popups().removeBusyShroud(PopupManager::kConnectShroudName, CommonPopups::showSyncFailed);
 }
 
 void syncEnded() {
-    popups().removeBusyShroud(kConnectShroud, nullptr);
+    popups().removeBusyShroud(PopupManager::kConnectShroudName);
 }
 
 void syncLoadedProgress() {
-    popups().removeBusyShroud(kConnectShroud, [] { CommonPopups::showNewDataLoadedFromServer(rebuildLiveMap); });
+    popups().removeBusyShroud(PopupManager::kConnectShroudName, [] { CommonPopups::showNewDataLoadedFromServer(rebuildLiveMap); });
 }
 
 void gameServicesChanged(bool signedIn) {

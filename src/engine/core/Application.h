@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace engine {
 
 /// The bits that the drawing surface must have.
@@ -18,5 +20,8 @@ public:
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
 };
+
+/// The start-up hook. The game defines it, and whoever hosts the engine calls it once.
+std::unique_ptr<Application> createApplication();
 
 }  // namespace engine

@@ -7,7 +7,6 @@
 namespace engine {
 namespace {
 
-constexpr char32_t kReplacementCharacter = 0xFFFD;
 constexpr char32_t kFirstSupplementary = 0x10000;
 constexpr char32_t kHighSurrogates = 0xD800;
 constexpr char32_t kLowSurrogates = 0xDC00;
@@ -50,15 +49,6 @@ jstring toJava(JNIEnv* env, const std::string& text) {
         }
     }
     return env->NewString(units.data(), static_cast<jsize>(units.size()));
-}
-
-void throwToJava(JNIEnv* env, const char* classPath, const std::string& message) {
-    const jclass type = env->FindClass(classPath);
-    const jmethodID constructor = type ? env->GetMethodID(type, "<init>", "(Ljava/lang/String;)V") : nullptr;
-    const jstring text = constructor ? toJava(env, message) : nullptr;
-    const jobject exception = text ? env->NewObject(type, constructor, text) : nullptr;
-    // Where a step failed, its own exception is pending instead.
-    if (!env->ExceptionCheck()) env->Throw(static_cast<jthrowable>(exception));
 }
 
 }  // namespace engine

@@ -14,7 +14,4 @@ std::string fromJava(JNIEnv* env, jstring text);
 /// A new local reference; null, with an exception pending, when the JVM is out of memory.
 jstring toJava(JNIEnv* env, const std::string& text);
 
-/// Makes the native method that is running end with an exception of this class.
-void throwToJava(JNIEnv* env, const char* classPath, const std::string& message);
-
 }  // namespace engine

@@ -24,6 +24,7 @@ final class Desktop {
     /** Sets the services up. In the sandbox this starts its server and points the game's settings at it. */
     static void open(Options options) throws LaunchException {
         current = new Desktop(options);
+        GameSettings.apply(options.settings);
         if (options.sandbox) SandboxServer.start(current, Options.dataHome().resolve("ruder-flom-sandbox"));
     }
 

@@ -17,6 +17,7 @@ final class Options {
               --help           show this text
               --version        show the version
             The mouse is the finger and Escape is the back key.
+            RUDER_FLOM_SETTINGS="name=value;..." overrides the game's addresses, links and account ids.
             """;
 
     private static final int MIN_SIDE = 120;
@@ -28,6 +29,7 @@ final class Options {
     int height;
     String platform;
     String link = "";
+    final String settings = System.getenv().getOrDefault("RUDER_FLOM_SETTINGS", "");
     boolean sandbox;
     boolean help;
     boolean version;

@@ -39,21 +39,21 @@ final class SandboxServer {
             HttpServer server = HttpServer.create(new InetSocketAddress(HOST, 0), 0);
             server.createContext("/", sandbox::serve);
             server.start();
-            pointGameAt(String.valueOf(server.getAddress().getPort()));
+            pointGameAt(server.getAddress().getPort());
         } catch (IOException e) {
             throw new LaunchException("cannot start the sandbox: " + e);
         }
     }
 
-    private static void pointGameAt(String port) {
-        GameSettings.set("statisticsHost", HOST);
-        GameSettings.set("statisticsPort", port);
-        GameSettings.set("cloudSavePort", port);
+    private static void pointGameAt(int port) throws LaunchException {
+        GameSettings.apply("statisticsHost=" + HOST);
+        GameSettings.apply("statisticsPort=" + port);
+        GameSettings.apply("cloudSavePort=" + port);
         for (String site : new String[] {"spreadsheetHost", "googlePlayHost", "amazonHost", "iosLookupHost"}) {
-            GameSettings.set(site, "http://" + HOST + ":" + port);
+            GameSettings.apply(site + "=http://" + HOST + ":" + port);
         }
-        GameSettings.set("eventDocumentId", EVENT_DOCUMENT);
-        GameSettings.set("unlimitedLivesDocumentId", UNLIMITED_LIVES_DOCUMENT);
+        GameSettings.apply("eventDocumentId=" + EVENT_DOCUMENT);
+        GameSettings.apply("unlimitedLivesDocumentId=" + UNLIMITED_LIVES_DOCUMENT);
     }
 
     private void saveFriendsProgress() throws IOException {

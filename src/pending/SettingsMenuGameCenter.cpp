@@ -1,0 +1,4 @@
+#include "screens/SettingsMenuGameCenter.h"
+
+void SettingsMenuGameCenter::enableGameCenter() {}
+void SettingsMenuGameCenter::disableGameCenter() {}
