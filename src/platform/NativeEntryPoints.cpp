@@ -25,7 +25,8 @@ JNIEXPORT void JNICALL Java_com_quillfen_zazirivur_AppActivity_reportPurchaseFai
     PurchaseManager::getInstance()->purchaseFailed();
 }
 
-JNIEXPORT void JNICALL Java_com_quillfen_zazirivur_AppActivity_reportPrice(JNIEnv* env, jclass, jstring productId, jstring price) {
+JNIEXPORT void JNICALL Java_com_quillfen_zazirivur_AppActivity_reportPrice(JNIEnv* env, jclass, jstring productId,
+                                                                           jstring price) {
     PurchaseManager::getInstance()->updatedProductPriceReceived(fromJava(env, productId), fromJava(env, price));
 }
 
@@ -33,7 +34,8 @@ JNIEXPORT jint JNICALL Java_com_quillfen_zazirivur_AppActivity_getStaticPrice(JN
     return PurchaseManager::getInstance()->getStaticPrice(fromJava(env, productId));
 }
 
-JNIEXPORT jstring JNICALL Java_com_quillfen_zazirivur_AppActivity_getDisplayName(JNIEnv* env, jclass, jstring productId) {
+JNIEXPORT jstring JNICALL Java_com_quillfen_zazirivur_AppActivity_getDisplayName(JNIEnv* env, jclass,
+                                                                                 jstring productId) {
     return toJava(env, PurchaseManager::getInstance()->getDisplayName(fromJava(env, productId)));
 }
 
@@ -47,20 +49,30 @@ JNIEXPORT void JNICALL Java_com_quillfen_zazirivur_AppActivity_logLocalStats(JNI
 
 // The social network and the game services.
 
-JNIEXPORT void JNICALL Java_com_quillfen_zazirivur_AppActivity_getFacebookIdCallback(JNIEnv* env, jclass, jstring id, jstring name) {
+JNIEXPORT void JNICALL Java_com_quillfen_zazirivur_AppActivity_getFacebookIdCallback(JNIEnv* env, jclass, jstring id,
+                                                                                     jstring name) {
     GameManager::getInstance()->setFacebookUser(fromJava(env, id), fromJava(env, name));
 }
 
-JNIEXPORT void JNICALL Java_com_quillfen_zazirivur_AppActivity_addFacebookFriendFromJava(JNIEnv* env, jclass, jstring id, jstring name, jstring picturePath) {
+JNIEXPORT void JNICALL Java_com_quillfen_zazirivur_AppActivity_addFacebookFriendFromJava(JNIEnv* env, jclass,
+                                                                                         jstring id, jstring name,
+                                                                                         jstring picturePath) {
     SDKHelper::returnFriend(fromJava(env, id), fromJava(env, name), fromJava(env, picturePath));
 }
 
-JNIEXPORT void JNICALL Java_com_quillfen_zazirivur_AppActivity_returnProfilePicture(JNIEnv* env, jclass, jstring path, jint queryId) {
+JNIEXPORT void JNICALL Java_com_quillfen_zazirivur_AppActivity_returnProfilePicture(JNIEnv* env, jclass, jstring path,
+                                                                                    jint queryId) {
     SDKHelper::returnProfilePicture(fromJava(env, path), queryId);
 }
 
-JNIEXPORT void JNICALL Java_com_quillfen_zazirivur_AppActivity_returnPendingRequest(JNIEnv* env, jclass, jstring requestId, jstring data, jstring extra, jstring senderId, jstring senderName, jstring picturePath, jint queryId) {
-    SDKHelper::returnPendingRequest({fromJava(env, requestId), fromJava(env, data), fromJava(env, extra), fromJava(env, senderId), fromJava(env, senderName), fromJava(env, picturePath)}, queryId);
+JNIEXPORT void JNICALL Java_com_quillfen_zazirivur_AppActivity_returnPendingRequest(JNIEnv* env, jclass,
+                                                                                    jstring requestId, jstring data,
+                                                                                    jstring extra, jstring senderId,
+                                                                                    jstring senderName,
+                                                                                    jstring picturePath, jint queryId) {
+    SDKHelper::returnPendingRequest({fromJava(env, requestId), fromJava(env, data), fromJava(env, extra),
+                                     fromJava(env, senderId), fromJava(env, senderName), fromJava(env, picturePath)},
+                                    queryId);
 }
 
 JNIEXPORT void JNICALL Java_com_quillfen_zazirivur_AppActivity_onLoginGooglePlay(JNIEnv*, jclass) {
@@ -73,11 +85,13 @@ JNIEXPORT void JNICALL Java_com_quillfen_zazirivur_AppActivity_onLogoutGooglePla
 
 // The application.
 
-JNIEXPORT void JNICALL Java_com_quillfen_zazirivur_AppActivity_applicationOpenedWithNotification(JNIEnv* env, jclass, jstring source) {
+JNIEXPORT void JNICALL Java_com_quillfen_zazirivur_AppActivity_applicationOpenedWithNotification(JNIEnv* env, jclass,
+                                                                                                 jstring source) {
     GameManager::getInstance()->applicationOpenedWithNotification(fromJava(env, source));
 }
 
-JNIEXPORT void JNICALL Java_com_quillfen_zazirivur_AppActivity_callGameManagerFromJava(JNIEnv* env, jclass, jstring link) {
+JNIEXPORT void JNICALL Java_com_quillfen_zazirivur_AppActivity_callGameManagerFromJava(JNIEnv* env, jclass,
+                                                                                       jstring link) {
     GameManager::getInstance()->deepLinkTo(fromJava(env, link));
 }
 
@@ -97,7 +111,8 @@ JNIEXPORT void JNICALL Java_com_quillfen_zazirivur_AppActivity_logRateDialogRevi
     SDKHelper::logRateDialogReview();
 }
 
-JNIEXPORT void JNICALL Java_com_quillfen_zazirivur_UnityAdsWrapper_onVideoWatched(JNIEnv* env, jclass, jstring placement) {
+JNIEXPORT void JNICALL Java_com_quillfen_zazirivur_UnityAdsWrapper_onVideoWatched(JNIEnv* env, jclass,
+                                                                                  jstring placement) {
     UnityAdsWrapper::onVideoWatched(fromJava(env, placement));
 }
 
@@ -107,7 +122,8 @@ JNIEXPORT jboolean JNICALL Java_com_quillfen_zazirivur_GameSettings_setAll(JNIEn
     return settings().setAll(fromJava(env, assignments));
 }
 
-JNIEXPORT jstring JNICALL Java_com_quillfen_zazirivur_GameSettings_scramble(JNIEnv* env, jclass, jstring text, jboolean asValue) {
+JNIEXPORT jstring JNICALL Java_com_quillfen_zazirivur_GameSettings_scramble(JNIEnv* env, jclass, jstring text,
+                                                                            jboolean asValue) {
     const std::string plain = fromJava(env, text);
     const std::string& key = settings().scramblerKey;
     return toJava(env, asValue ? scrambling::scramble(plain, key, 0) : scrambling::scramble(plain, key));

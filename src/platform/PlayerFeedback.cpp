@@ -89,7 +89,8 @@ void syncEnded() {
 }
 
 void syncLoadedProgress() {
-    popups().removeBusyShroud(PopupManager::kConnectShroudName, [] { CommonPopups::showNewDataLoadedFromServer(rebuildLiveMap); });
+    popups().removeBusyShroud(PopupManager::kConnectShroudName,
+                              [] { CommonPopups::showNewDataLoadedFromServer(rebuildLiveMap); });
 }
 
 void gameServicesChanged(bool signedIn) {

@@ -34,7 +34,8 @@ using Booster = BoosterManager::Type;
 /// Gem packs from this price on also make lives unlimited.
 constexpr int kTenDollarPackCents = 999;
 constexpr int kStarterPackGems = 30;
-constexpr std::pair<Booster, int> kStarterPackBoosters[] = {{Booster::Hammer, 3}, {Booster::Stripes, 2}, {Booster::Sword, 1}};
+constexpr std::pair<Booster, int> kStarterPackBoosters[] = {
+    {Booster::Hammer, 3}, {Booster::Stripes, 2}, {Booster::Sword, 1}};
 
 const RuderProduct* findIn(const std::vector<RuderProduct>& table, const std::string& productId) {
     for (const RuderProduct& product : table) {
@@ -88,7 +89,8 @@ void deliverVIP(const RuderProduct& product) {
 void deliverStarterPack(const RuderProduct& product) {
     GameManager* game = GameManager::getInstance();
     game->setWallet(game->getWallet() + kStarterPackGems, false);
-    for (const auto& [booster, count] : kStarterPackBoosters) BoosterManager::getInstance()->addInventory(count, booster);
+    for (const auto& [booster, count] : kStarterPackBoosters)
+        BoosterManager::getInstance()->addInventory(count, booster);
     feedback::starterPackDelivered();
     logSale(product, &StatsManager::logPurchase);
     game->setHasPurchased(true);
@@ -208,7 +210,8 @@ void PurchaseManager::purchaseFailed() {
 }
 
 void PurchaseManager::logLocalStats(const std::string& productId) {
-    if (const RuderProduct* product = findOffer(productId).product) logSale(*product, &StatsManager::logPurchaseValidated);
+    if (const RuderProduct* product = findOffer(productId).product)
+        logSale(*product, &StatsManager::logPurchaseValidated);
 }
 
 void PurchaseManager::informUpdateListeners(const std::string& productId) {

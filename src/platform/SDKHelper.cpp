@@ -48,7 +48,10 @@ std::string SDKHelper::facebookConnectedText() {
 
 void SDKHelper::logLevelCompleted(int level, int attempts, int boostersUsed, const std::string& group) {
     if (!checkFacebookEnabled()) return;
-    logEvent("Level Completed", {{"level", std::to_string(level)}, {"attempts", std::to_string(attempts)}, {"boosters used", std::to_string(boostersUsed)}, {"facebook connected", facebookConnectedText()}});
+    logEvent("Level Completed", {{"level", std::to_string(level)},
+                                 {"attempts", std::to_string(attempts)},
+                                 {"boosters used", std::to_string(boostersUsed)},
+                                 {"facebook connected", facebookConnectedText()}});
     kAppActivity.call("logLevelCompleted", level, attempts, group);
 }
 
@@ -113,10 +116,12 @@ void SDKHelper::inviteFacebookFriends(const std::string& message) {
 
 void SDKHelper::askFriendsForFacebookItem(const std::string& objectId, const std::string& message) {
     kAppActivity.call("askFriendsForFacebookItem", objectId, message);
-    GameCenterHelper::postAchievement(settings().achievementId(Achievement::AskForLife), GameCenterHelper::kAchievementComplete);
+    GameCenterHelper::postAchievement(settings().achievementId(Achievement::AskForLife),
+                                      GameCenterHelper::kAchievementComplete);
 }
 
-void SDKHelper::sendFriendsFacebookItem(const std::string& objectId, const std::string& message, const std::string& recipientId) {
+void SDKHelper::sendFriendsFacebookItem(const std::string& objectId, const std::string& message,
+                                        const std::string& recipientId) {
     kAppActivity.call("sendFriendsFacebookItem", objectId, message, recipientId);
 }
 
@@ -144,7 +149,8 @@ void SDKHelper::returnFriend(const std::string& id, const std::string& name, con
 }
 
 void SDKHelper::returnProfilePicture(const std::string& path, int queryId) {
-    if (profilePictureDelegates.contains(queryId)) profilePictureDelegates[queryId]->facebookProfilePictureReceived(path);
+    if (profilePictureDelegates.contains(queryId))
+        profilePictureDelegates[queryId]->facebookProfilePictureReceived(path);
 }
 
 void SDKHelper::returnPendingRequest(const FacebookReceivedRequest& request, int queryId) {

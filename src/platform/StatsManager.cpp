@@ -87,12 +87,14 @@ void StatsManager::logLevelWinByUser(int level) {
 }
 
 void StatsManager::logLevelLeftData(bool win, int level, int moves, int goal1, int goal2, int goal3, int goal4) {
-    log("jfsmlbyuser", {number("Win", win), number("Level", level), number("Moves", moves), number("Obj1", goal1),
-                        number("Obj2", goal2), number("Obj3", goal3), number("Obj4", goal4), versionWithGroup(), platform()});
+    log("jfsmlbyuser",
+        {number("Win", win), number("Level", level), number("Moves", moves), number("Obj1", goal1),
+         number("Obj2", goal2), number("Obj3", goal3), number("Obj4", goal4), versionWithGroup(), platform()});
 }
 
 void StatsManager::logAvgStars(int level, int stars, int score) {
-    log("jfsavgstars", {number("Level", level), number("Stars", stars), number("Scores", score), platform(), versionWithGroup()});
+    log("jfsavgstars",
+        {number("Level", level), number("Stars", stars), number("Scores", score), platform(), versionWithGroup()});
 }
 
 void StatsManager::logEvent(const std::string& eventName, bool start) {
@@ -133,9 +135,17 @@ void StatsManager::logItemUse(const std::string& itemName) {
     log("jfsitemuse", itemFields(itemName));
 }
 
-StatsManager::Fields StatsManager::purchaseFields(const std::string& name, float amount, float price, bool withGroup) const {
-    return {{"ID", userId()}, {"Name", name}, {"Amount", sixDecimals(amount)}, {"Price", sixDecimals(price)},
-            number("Level", selectedLevel), maxLevel(), {"Version", getStatsVersion(withGroup)}, platform(), country()};
+StatsManager::Fields StatsManager::purchaseFields(const std::string& name, float amount, float price,
+                                                  bool withGroup) const {
+    return {{"ID", userId()},
+            {"Name", name},
+            {"Amount", sixDecimals(amount)},
+            {"Price", sixDecimals(price)},
+            number("Level", selectedLevel),
+            maxLevel(),
+            {"Version", getStatsVersion(withGroup)},
+            platform(),
+            country()};
 }
 
 StatsManager::Fields StatsManager::itemFields(const std::string& itemName) const {
@@ -158,7 +168,8 @@ std::string StatsManager::endpointUrl(const std::string& endpoint, const std::st
 }
 
 void StatsManager::sentPOST(const Fields& fields, const std::string& endpoint, const std::string& port) {
-    engine::HttpRequest request{.method = engine::HttpRequest::Method::Post, .url = endpointUrl(endpoint, port), .tag = "POST"};
+    engine::HttpRequest request{
+        .method = engine::HttpRequest::Method::Post, .url = endpointUrl(endpoint, port), .tag = "POST"};
     for (const auto& [name, value] : fields) request.body += (request.body.empty() ? "" : "&") + name + "=" + value;
     engine::http().send(std::move(request), nullptr);
 }

@@ -32,10 +32,12 @@ bool hasWonMoreLevelsThan(const CloudRecord& record) {
 
 void adoptValues(const CloudRecord& record) {
     GameManager* game = GameManager::getInstance();
-    for (const auto& [key, value] : record.values) engine::store().setString(SimpleXORUserDefaults::storedName(key), value);
+    for (const auto& [key, value] : record.values)
+        engine::store().setString(SimpleXORUserDefaults::storedName(key), value);
     if (record.values.contains(kDailyRewardKey)) {
         // The record does not say when its last reward was collected, so the next one waits a day from now.
-        SimpleXORUserDefaults::setEncodedTimeForKey(DefaultsKeys::kDefaultsKeyDailyRewardLastAwardedTime, engine::wallClock().now());
+        SimpleXORUserDefaults::setEncodedTimeForKey(DefaultsKeys::kDefaultsKeyDailyRewardLastAwardedTime,
+                                                    engine::wallClock().now());
         if (record.number(kDailyRewardKey) > 0) game->setShowDailyRewards(true);
     }
     engine::store().flush();
@@ -75,7 +77,8 @@ void StatsManager::onHttpRequestLevelData(const engine::HttpResponse& response) 
     GameManager* game = GameManager::getInstance();
     const std::optional<CloudRecord> record = response.succeeded() ? CloudRecord::parse(response.body) : std::nullopt;
     if (record && record->owner != game->facebookId) {
-        if (const auto scores = record->decoded(DefaultsKeys::kDefaultsKeyScore)) game->setFacebookFriendScore(record->owner, *scores);
+        if (const auto scores = record->decoded(DefaultsKeys::kDefaultsKeyScore))
+            game->setFacebookFriendScore(record->owner, *scores);
     } else if (record && record->isIntact()) {
         mergeOwnRecord(*record);
     } else {

@@ -85,7 +85,8 @@ void FakeJavaSide::scriptFriendsAndRequests() {
     });
     java_.replyTo("queryForFacebookRequests", [this](const JavaCall& call) {
         if (!loggedIn) return;
-        for (const auto& request : requests) SDKHelper::returnPendingRequest(request, std::get<int>(call.arguments.at(0)));
+        for (const auto& request : requests)
+            SDKHelper::returnPendingRequest(request, std::get<int>(call.arguments.at(0)));
     });
     java_.replyTo("deleteFacebookRequest", [this](const JavaCall& call) {
         std::erase_if(requests, [&](const auto& request) { return request.requestId == firstText(call); });

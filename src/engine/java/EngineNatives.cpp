@@ -24,7 +24,8 @@ extern "C" {
 
 JNIEXPORT jstring JNICALL Java_com_quillfen_zazirivur_Engine_open(JNIEnv* env, jclass, jstring assetFolder,
                                                                   jstring dataFolder, jint width, jint height) {
-    const engine::DesktopOptions options{engine::fromJava(env, assetFolder), engine::fromJava(env, dataFolder), width, height};
+    const engine::DesktopOptions options{engine::fromJava(env, assetFolder), engine::fromJava(env, dataFolder), width,
+                                         height};
     hosted = new Hosted{engine::JniBridge(env), engine::createApplication()};
     std::string error;
     hosted->runtime = engine::DesktopRuntime::open(options, *hosted->application, hosted->bridge, error);

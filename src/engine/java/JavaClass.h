@@ -24,7 +24,8 @@ public:
 
 private:
     /// Only the type of `result` counts.
-    std::optional<JavaValue> invoke(const char* method, std::vector<JavaValue> arguments, const JavaValue& result) const;
+    std::optional<JavaValue> invoke(const char* method, std::vector<JavaValue> arguments,
+                                    const JavaValue& result) const;
 
     const char* path_;
 };

@@ -21,7 +21,8 @@ struct ArgumentConverter {
 
     jvalue operator()(const std::vector<std::string>& texts) const {
         const jclass type = env->FindClass("java/lang/String");
-        const jobjectArray array = type ? env->NewObjectArray(static_cast<jsize>(texts.size()), type, nullptr) : nullptr;
+        const jobjectArray array =
+            type ? env->NewObjectArray(static_cast<jsize>(texts.size()), type, nullptr) : nullptr;
         for (std::size_t i = 0; i < texts.size() && !env->ExceptionCheck(); ++i) {
             const jstring text = toJava(env, texts[i]);
             if (text) env->SetObjectArrayElement(array, static_cast<jsize>(i), text);
@@ -64,7 +65,8 @@ JavaValue invoke(JNIEnv* env, jclass type, jmethodID method, char resultCode, co
 }  // namespace
 
 std::optional<JavaValue> JniBridge::callStatic(const JavaCall& call) {
-    const bool framed = env_->PushLocalFrame(static_cast<jint>(call.arguments.size()) + kSpareLocalReferences) == JNI_OK;
+    const bool framed =
+        env_->PushLocalFrame(static_cast<jint>(call.arguments.size()) + kSpareLocalReferences) == JNI_OK;
     std::optional<JavaValue> result = framed ? findAndCall(call) : std::nullopt;
     env_->ExceptionClear();
     if (framed) env_->PopLocalFrame(nullptr);
@@ -73,7 +75,8 @@ std::optional<JavaValue> JniBridge::callStatic(const JavaCall& call) {
 
 std::optional<JavaValue> JniBridge::findAndCall(const JavaCall& call) {
     const jclass type = env_->FindClass(call.classPath.c_str());
-    const jmethodID method = type ? env_->GetStaticMethodID(type, call.method.c_str(), call.signature.c_str()) : nullptr;
+    const jmethodID method =
+        type ? env_->GetStaticMethodID(type, call.method.c_str(), call.signature.c_str()) : nullptr;
     if (!method) return std::nullopt;
 
     std::vector<jvalue> arguments;
