@@ -6,6 +6,10 @@
 #include <iomanip>
 #include <stdexcept>
 
+#include "engine/backends/desktop/CurlHttpClient.h"
+#include "engine/backends/desktop/GlRenderer.h"
+#include "engine/backends/desktop/GlWindow.h"
+#include "engine/backends/desktop/SqliteStore.h"
 #include "engine/backends/headless/HeadlessRenderer.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
@@ -19,13 +23,23 @@ std::string assetFolder() {
 /// The services that depend on the options.
 struct Harness::Backend {
     explicit Backend(const HarnessOptions& options)
-        : device(options.screen), random(options.seed), memoryStore(options.saved) {}
+        : device(options.screen), random(options.seed), memoryStore(options.saved) {
+        std::string error;
+        if (!options.dataFolder.empty()) diskStore = SqliteStore::open(options.dataFolder, error);
+        if (options.realRenderer) window = GlWindow::open(options.screen, GlWindow::Place::OffScreen, {}, error);
+        if (window) glRenderer = GlRenderer::create(device.visibleSize(), window->pixelSize());
+        if (!error.empty()) throw std::runtime_error("The harness failed to start: " + error);
+    }
 
     HeadlessDevice device;
     Files files{assetFolder()};
     Random random;
     MemoryStore memoryStore;
+    std::unique_ptr<SqliteStore> diskStore;
     HeadlessRenderer headlessRenderer;
+    std::unique_ptr<GlWindow> window;
+    std::unique_ptr<GlRenderer> glRenderer;
+    CurlHttpClient realHttp;
 };
 
 Harness::Harness(HarnessOptions initialOptions) : options(std::move(initialOptions)) {
@@ -35,7 +49,8 @@ Harness::Harness(HarnessOptions initialOptions) : options(std::move(initialOptio
 Harness::~Harness() {
     if (!backend_) return;
     director().endScene();
-    drainReleasePool();
+    application_.reset();
+    services() = {};
 }
 
 void Harness::scriptDesktopHost() {
@@ -57,7 +72,8 @@ void Harness::scriptDesktopHost() {
 
 void Harness::installServices() {
     if (backend_) return;
-    if (services().renderer) throw std::logic_error("A process can start only one harness");
+    static bool started = false;
+    if (std::exchange(started, true)) throw std::logic_error("A process can start only one harness");
     setenv("TZ", options.timeZone.c_str(), 1);
     tzset();
     if (clock_.now() == 0) clock_.set(options.startTime);
@@ -72,6 +88,9 @@ void Harness::installServices() {
                   .random = &backend_->random,
                   .renderer = &backend_->headlessRenderer,
                   .store = &backend_->memoryStore};
+    if (options.realHttp) services().http = &backend_->realHttp;
+    if (options.realRenderer) services().renderer = &glRenderer();
+    if (backend_->diskStore) services().store = backend_->diskStore.get();
 }
 
 void Harness::start() {
@@ -106,7 +125,8 @@ void Harness::playEarlierRun(const Callback& script) {
 }
 
 void Harness::step(float dt) {
-    backend();
+    // However long an image takes to decode, it arrives in the next frame, so that runs repeat exactly.
+    if (backend().glRenderer) glRenderer().waitForImages();
     java_.runReplies();
     clock_.advance(dt);
     if (!director().isAnimating()) return;
@@ -138,6 +158,11 @@ HeadlessDevice& Harness::headlessDevice() {
 
 MemoryStore& Harness::memoryStore() {
     return backend().memoryStore;
+}
+
+GlRenderer& Harness::glRenderer() {
+    if (!backend().glRenderer) throw std::logic_error("There are no pixels without the real renderer");
+    return *backend_->glRenderer;
 }
 
 std::string Harness::dataFolder() const {

@@ -131,8 +131,8 @@ private:
     TemporaryFolder scratch_;
     ManualClock clock_;
     RecordingAudio audio_;
+    std::unique_ptr<Backend> backend_;
     ScriptedHttp http_;
     ScriptedJava java_;
-    std::unique_ptr<Backend> backend_;
     std::unique_ptr<Application> application_;
 };

@@ -21,9 +21,9 @@ struct DesktopOptions {
 /// frames from the same thread. Destroying it saves, and no engine call may follow.
 class DesktopRuntime {
 public:
-    /// Installs the services, or gives null and one line for the player in `error`. The application and the
-    /// bridge must outlive the runtime.
-    static std::unique_ptr<DesktopRuntime> open(const DesktopOptions& options, Application& application,
+    /// Installs the services, or gives null and one line for the player in `error`. The bridge must
+    /// outlive the runtime.
+    static std::unique_ptr<DesktopRuntime> open(const DesktopOptions& options, std::unique_ptr<Application> application,
                                                 JavaBridge& java, std::string& error);
     virtual ~DesktopRuntime() = default;
 
