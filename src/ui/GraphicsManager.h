@@ -17,6 +17,7 @@ public:
     static constexpr char kColorFromVertexSpineShader[] = "Shaders/colorFromVertexSpine";
 
     static GraphicsManager* getInstance();
+    bool init();
 
     /// Takes one reference on a group. Screens hold theirs through a SpritesheetGroups member.
     void loadSpritesheet(const std::string& group, bool mipmaps = false);
@@ -44,7 +45,6 @@ private:
         std::vector<std::string> frameNames;
     };
 
-    bool init();
     void loadSpritesheetNames();
     LoadedSpritesheetData& recordOf(const std::string& group);
 

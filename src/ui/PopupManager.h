@@ -37,6 +37,7 @@ public:
     static constexpr char kPaymentTimeOutKey[] = "Time out getting payment information";
 
     static PopupManager* getInstance();
+    bool init();
 
     // Popups.
 
@@ -96,7 +97,6 @@ private:
         Callback closeCallback;
     };
 
-    bool init();
     static int topZOrder();
 
     void show(Node* popup, PopupOptions options, Side side);
@@ -114,9 +114,9 @@ private:
     void followSceneChanges(Node* shroud);
     void moveToRunningScene();
 
-    Action* dropInLivesMeter(int lives);
-    Action* liftLivesMeter() const;
-    void startPaymentTimeOut();
+    Meter* addLivesMeter(int lives);
+    void putUpBusyShroud();
+    void takeDownBusyShroud();
 
     ShownPopup current_;
     RefPtr<ColorLayer> shroud_;

@@ -58,6 +58,7 @@ private:
     Axis horizontal() const;
     Axis vertical() const;
     void moveContentTo(Vec2 position);
+    void endDrag();
     void unselectItems();
     void tap(Vec2 location);
     Vec2 releaseVelocity() const;

@@ -1,0 +1,233 @@
+#include "ui/PopupManager.h"
+
+#include <algorithm>
+
+#include "model/GameManager.h"
+#include "ui/GraphicsManager.h"
+#include "ui/Meter.h"
+#include "ui/PopupMotion.h"
+#include "ui/SoundManager.h"
+
+namespace {
+
+constexpr int kShroudOpacity = 200;
+constexpr int kDimOpacity = 192;
+/// Puts a stacked popup's dim layer in front of its content.
+constexpr int kDimZOffset = 12;
+constexpr float kSoundDelay = 0.3f;
+
+Node* findCenter(const Node* popup) {
+    if (Node* center = popup->childByName("center")) return center;
+    for (const Node* child : popup->children()) {
+        if (Node* center = child->childByName("center")) return center;
+    }
+    return nullptr;
+}
+
+/// Centres what is seen of a popup on the popup's position, and gives its size.
+Size centerAndMeasure(Node* popup) {
+    const Node* center = findCenter(popup);
+    if (!center) return popup->size();
+    const float shift = popup->height() / 2 - center->y();
+    for (Node* child : popup->children()) child->setY(child->y() + shift);
+    return center->boundingBox().size;
+}
+
+/// A popup takes up between half and nine tenths of the screen.
+float scaleOnScreen(Size popup, float preferredScale) {
+    if (popup.isEmpty()) return 1;
+    const float fillsScreen = std::min(visibleSize().width / popup.width, visibleSize().height / popup.height);
+    const float wanted = std::max(preferredScale, GameManager::getInstance()->getAspectScalingFactor());
+    return std::clamp(wanted, fillsScreen * 0.5f, fillsScreen * 0.9f);
+}
+
+Vec2 aboveScreen() {
+    return visibleSize().at(0.5f, 1.5f);
+}
+
+/// Also ends a touch that is under way, so that no button of a leaving popup can fire any more.
+void ignoreTouches(Node* node) {
+    node->removeTouchListener();
+    for (Node* child : node->children()) ignoreTouches(child);
+}
+
+}  // namespace
+
+PopupManager* PopupManager::getInstance() {
+    static const auto* const instance = new RefPtr(makeAndInit<PopupManager>());
+    return *instance;
+}
+
+bool PopupManager::init() {
+    GraphicsManager::getInstance()->loadSpritesheet(kPopupSprites);
+    GraphicsManager::getInstance()->loadSpritesheet(kCommonSprites, true);
+    shroud_ = ColorLayer::create({kBlack, 0});
+    shroud_->setTouchListener({.began = [this](const Touch&) { return current_.node || shroudFading_; }});
+    followSceneChanges(shroud_);
+    return true;
+}
+
+int PopupManager::topZOrder() {
+    const auto& children = runningScene()->children();
+    return children.empty() ? 0 : std::max(children.back()->zOrder(), 0);
+}
+
+// Showing.
+
+void PopupManager::showPopup(Node* popup, PopupOptions options) {
+    show(popup, std::move(options), Side::Top);
+}
+
+void PopupManager::showPopupFromLeft(Node* popup, PopupOptions options) {
+    show(popup, std::move(options), Side::Left);
+}
+
+void PopupManager::show(Node* popup, PopupOptions options, Side side) {
+    if (!popup || !runningScene()) return;
+    if (!options.name.empty() && options.name == current_.name) return;
+
+    if (!current_.node) {
+        if (livesMeter_) livesMeter_->removeFromParent();
+    } else if (options.stackOnTop) {
+        stackCurrentPopup();
+    } else {
+        sendCurrentPopupOff(exitSide());
+    }
+    const int zOrder = topZOrder();
+    if (stack_.empty()) raiseShroud(zOrder);
+    options.showGemsMeter ? addGemsMeter() : removeGemsMeter();
+
+    const Size screen = visibleSize();
+    const Size size = centerAndMeasure(popup);
+    const bool fromLeft = side == Side::Left;
+    popup->setScale(fromLeft ? screen.height * 1.4f / size.height : scaleOnScreen(size, options.preferredScale));
+    runningScene()->add(popup, fromLeft ? screen.at(-0.75f, 0.5f) : aboveScreen(), zOrder);
+
+    current_ = {.node = popup,
+                .name = std::move(options.name),
+                .restPosition = fromLeft ? Vec2{screen.height * 0.14f, screen.height / 2} : screen.center(),
+                .onShown = std::move(options.onShown)};
+    closeCallback = std::move(options.onClose);
+    popup->stopAllActions();
+    popup->run(sequence(delay(kSoundDelay), playSound("Audio/popup_window")));
+    moveCurrentPopupToRest();
+}
+
+void PopupManager::stackCurrentPopup() {
+    Node* popup = current_.node;
+    popup->stopAllActions();
+    const Size size = visibleSize() * 2 / std::min(popup->scale(), 1.0f);
+    auto* dim = popup->add(ColorLayer::create({kBlack, 0}, size), popup->toLocal({}), popup->zOrder() + kDimZOffset);
+    dim->swallowTouches();
+    dim->run(fadeTo(kPopupFadeSeconds, kDimOpacity));
+    stack_.push_back({std::exchange(current_, {}), dim, gemsMeter_ != nullptr, std::exchange(closeCallback, {})});
+}
+
+void PopupManager::raiseShroud(int zOrder) {
+    runningScene()->addChild(shroud_, zOrder);
+    shroud_->stopAllActions();
+    shroudFading_ = false;
+    shroud_->run(sineInOut(fadeTo(kPopupFadeSeconds, kShroudOpacity)));
+}
+
+/// A popup that was covered before it had arrived reports its arrival when it comes back.
+void PopupManager::moveCurrentPopupToRest() {
+    Node* popup = current_.node;
+    popup->run(sequence(popupArrival(moveTo(kPopupFlightSeconds, current_.restPosition)), call([this, popup] {
+                            if (popup == current_.node) runIfSet(std::exchange(current_.onShown, {}));
+                        })));
+}
+
+// Dismissing.
+
+void PopupManager::dismissPopup(bool fadeShroud) {
+    const Side side = exitSide();
+    dismiss(side, fadeShroud || side == Side::Left);
+}
+
+void PopupManager::dismissPopup(const std::string& name) {
+    if (name == current_.name) dismissPopup();
+}
+
+void PopupManager::dismissPopupToLeft() {
+    dismiss(Side::Left, true);
+}
+
+PopupManager::Side PopupManager::exitSide() const {
+    return current_.node && current_.node->childByName("left") ? Side::Left : Side::Top;
+}
+
+void PopupManager::dismiss(Side side, bool fadeShroud) {
+    if (current_.node) sendCurrentPopupOff(side);
+    if (!stack_.empty()) return bringBackStackedPopup();
+    if (fadeShroud) fadeOutShroud();
+    removeGemsMeter();
+}
+
+void PopupManager::sendCurrentPopupOff(Side side) {
+    Node* popup = current_.node;
+    leaving_.push_back({popup, std::exchange(closeCallback, {})});
+    current_ = {};
+    ignoreTouches(popup);
+
+    const float height = visibleSize().height;
+    Action* flight = side == Side::Left ? EaseActionLambda::create(
+                                              moveTo(kPopupFlightSeconds, {height * -0.375f, height / 2}), popupBackIn)
+                                        : sineIn(moveTo(kPopupFlightSeconds, aboveScreen()));
+    popup->stopAllActions();
+    popup->run(sequence(flight, call([this, popup] { finishLeaving(popup); })));
+}
+
+void PopupManager::finishLeaving(Node* popup) {
+    const auto found = std::ranges::find(leaving_, popup, [](const LeavingPopup& entry) { return entry.node.get(); });
+    if (found == leaving_.end()) return;
+    const LeavingPopup left = std::move(*found);
+    leaving_.erase(found);
+    runIfSet(left.closeCallback);
+    left.node->removeFromParent();
+}
+
+void PopupManager::bringBackStackedPopup() {
+    StackedPopup stacked = std::move(stack_.back());
+    stack_.pop_back();
+    current_ = std::move(stacked.popup);
+    closeCallback = std::move(stacked.closeCallback);
+    stacked.dimLayer->stopAllActions();
+    stacked.dimLayer->run(sequence(fadeOut(kPopupFadeSeconds), removeSelf()));
+    moveCurrentPopupToRest();
+    stacked.gemsMeterShown ? addGemsMeter() : removeGemsMeter();
+}
+
+void PopupManager::fadeOutShroud() {
+    shroudFading_ = true;
+    shroud_->stopAllActions();
+    shroud_->run(sequence(sineInOut(fadeOut(kPopupFadeSeconds)), delay(kPopupFadeSeconds),
+                          call([this] { shroudFading_ = false; })));
+}
+
+// Scene changes. What is shown when the scene is replaced moves over to the new one, so that it can still be
+// answered and no close callback is lost.
+
+void PopupManager::followSceneChanges(Node* shroud) {
+    shroud->setExitCallback([this] { director().post([this] { moveToRunningScene(); }); });
+}
+
+void PopupManager::moveToRunningScene() {
+    Scene* scene = runningScene();
+    if (!scene) return;
+    if (current_.node && !current_.node->isRunning()) {
+        const int zOrder = topZOrder();
+        raiseShroud(zOrder);
+        for (const StackedPopup& stacked : stack_) scene->addChild(stacked.popup.node, zOrder);
+        scene->addChild(current_.node, zOrder);
+        current_.node->stopAllActions();
+        moveCurrentPopupToRest();
+    }
+    if (busyShroud_ && !busyShroud_->isRunning()) {
+        takeDownBusyShroud();
+        putUpBusyShroud();
+    }
+    for (const LeavingPopup& leaving : std::vector(leaving_)) {
+        if (!leaving.node->isRunning()) finishLeaving(leaving.node);
+    }
+}
