@@ -1,11 +1,6 @@
 #include "popups/CommonPopups.h"
 
-void CommonPopups::showIAPFailed(Callback) {}
-void CommonPopups::showIAPSucceeded(Callback) {}
-void CommonPopups::showSyncFailed() {}
-void CommonPopups::showNewDataLoadedFromServer(Callback) {}
 void CommonPopups::showNewMenu(PauseLocation, Callback) {}
-void CommonPopups::showReviewRequest(Callback) {}
 void CommonPopups::showLevelDetails(int) {}
 void CommonPopups::showOutOfMoves(int, int, std::function<void(bool)>) {}
 void CommonPopups::showQuit(int, int) {}
@@ -13,6 +8,3 @@ void CommonPopups::showBoosterUnlockLevelNotification(BoosterManager::Type) {}
 void CommonPopups::showUnityAdsWatchedSuccessfully(Callback) {}
 void CommonPopups::showSupplies(SuppliesPopupType, SuppliesPopupLocation, BoosterManager::Type, int,
                                 std::function<void(bool)>, const std::string&, int) {}
-void CommonPopups::showDailyRewardsCalendar(Callback, bool) {}
-void CommonPopups::showVIPSalesPopup() {}
-void CommonPopups::showVIPRewardDelivery(Callback) {}
