@@ -22,6 +22,8 @@ class GlRenderer;
 /// The baked assets of the build that this program belongs to.
 std::string assetFolder();
 
+void savePng(Image image, const std::string& pngPath);
+
 struct HarnessOptions {
     std::uint64_t seed = 1;
     /// Pixels of a screenshot; their proportions are those of the screen.
@@ -114,7 +116,7 @@ public:
     GlRenderer& glRenderer();
     /// Draws the scene as it stands.
     Image screenshot();
-    void saveScreenshot(const std::string& pngPath);
+    void saveScreenshot(const std::string& pngPath) { savePng(screenshot(), pngPath); }
 
 protected:
     /// Whether an earlier run, which asks this of itself as it ends, went as it should.

@@ -13,8 +13,7 @@ Image Harness::screenshot() {
     return glRenderer().readPixels();
 }
 
-void Harness::saveScreenshot(const std::string& pngPath) {
-    Image image = screenshot();
+void savePng(Image image, const std::string& pngPath) {
     const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
         image.pixels.data(), image.width, image.height, 32, 4 * image.width, SDL_PIXELFORMAT_RGBA32));
     if (!surface || IMG_SavePNG(surface.get(), pngPath.c_str()) != 0) {
