@@ -117,8 +117,10 @@ TEST_F(PixelTest, TintOpacityAndBlendingMixAsTheyShould) {
     sprites[3]->setBlend(Blend::Additive);
     for (Sprite* sprite : sprites) show(sprite);
 
-    expectColours(
-        {{{10, 10}, {200, 100, 0}}, {{50, 10}, {128, 128, 255}}, {{90, 10}, {128, 0, 127}}, {{130, 10}, {0, 255, 255}}});
+    expectColours({{{10, 10}, {200, 100, 0}},
+                   {{50, 10}, {128, 128, 255}},
+                   {{90, 10}, {128, 0, 127}},
+                   {{130, 10}, {0, 255, 255}}});
 }
 
 TEST_F(PixelTest, NestedMasksShowOnlyWhatAllOfThemAllow) {
@@ -126,11 +128,8 @@ TEST_F(PixelTest, NestedMasksShowOnlyWhatAllOfThemAllow) {
     show(clip(block(kWhite, {100, 100, 200, 200}), clip(block(kWhite, {0, 0, 250, 500}), holed)));
     show(block(kGreen, {400, 400, 50, 50}));
 
-    expectColours({{{120, 120}, kRed},
-                   {{175, 175}, kBlack},
-                   {{275, 120}, kBlack},
-                   {{50, 120}, kBlack},
-                   {{425, 425}, kGreen}});
+    expectColours(
+        {{{120, 120}, kRed}, {{175, 175}, kBlack}, {{275, 120}, kBlack}, {{50, 120}, kBlack}, {{425, 425}, kGreen}});
 }
 
 TEST_F(PixelTest, AMaskLeavesNothingBehindForItsNeighbourOrTheNextFrame) {
@@ -245,7 +244,8 @@ TEST_F(PixelTest, SpritesThatArePaintedAlikeShareADrawCall) {
         return glRenderer().drawCallCount();
     };
     const auto addSprites = [&](int count) {
-        for (int i = 0; i < count; ++i) runningScene()->add(Sprite::fromFile(white), {i % 500, 300})->setColor({i, 0, 0});
+        for (int i = 0; i < count; ++i)
+            runningScene()->add(Sprite::fromFile(white), {i % 500, 300})->setColor({i, 0, 0});
     };
     addSprites(100);
     show(block(kRed, {-100, 0, 50, 50}));
@@ -275,7 +275,8 @@ TEST_F(PixelTest, DamagedFilesAreReportedAndDrawNothing) {
     services().files = &filesOfTheTest;
     folder.write("plain.vert", "void main() { gl_Position = vec4(0.0); }");
     folder.write("cut.png", folder.read("whole.png").substr(0, 50));
-    for (const char* name : {"junk.png", "junk.fnt", "junk.otf", "junk.plist", "junk.frag"}) folder.write(name, "<\xff\1 ");
+    for (const char* name : {"junk.png", "junk.fnt", "junk.otf", "junk.plist", "junk.frag"})
+        folder.write(name, "<\xff\1 ");
 
     show(Sprite::fromFile("cut.png"));
     show(Sprite::fromFile("junk.png"));

@@ -26,7 +26,8 @@ protected:
 };
 
 TEST_F(SqliteStoreTest, WhatWasFlushedSurvivesTheDeathOfTheProcessAndNothingElseDoes) {
-    const Store::Entries awkward{{"'); DROP TABLE entries; --", std::string("a\0\xff", 3)}, {"empty", ""}, {"zeros", "007"}};
+    const Store::Entries awkward{
+        {"'); DROP TABLE entries; --", std::string("a\0\xff", 3)}, {"empty", ""}, {"zeros", "007"}};
     save(awkward);
     save({{"removed", "1"}});
     EXPECT_FALSE(runInChildProcess([&] {

@@ -101,7 +101,10 @@ void Harness::start() {
 }
 
 void Harness::launch() {
-    throw std::logic_error("There is no application to launch yet");
+    if (application_) return;
+    installServices();
+    application_ = createApplication();
+    if (!application_->applicationDidFinishLaunching()) throw std::runtime_error("The game did not launch");
 }
 
 void Harness::playEarlierRun(const Callback& script) {

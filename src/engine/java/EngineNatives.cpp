@@ -9,10 +9,9 @@
 
 namespace {
 
-/// What exists between `open` and `close`. Members go in reverse order, so the runtime saves while the others live.
+/// What exists between `open` and `close`. Members go in reverse order, so the runtime saves while the bridge lives.
 struct Hosted {
     engine::JniBridge bridge;
-    std::unique_ptr<engine::Application> application;
     std::unique_ptr<engine::DesktopRuntime> runtime;
 };
 
@@ -26,9 +25,9 @@ JNIEXPORT jstring JNICALL Java_com_quillfen_zazirivur_Engine_open(JNIEnv* env, j
                                                                   jstring dataFolder, jint width, jint height) {
     const engine::DesktopOptions options{engine::fromJava(env, assetFolder), engine::fromJava(env, dataFolder), width,
                                          height};
-    hosted = new Hosted{engine::JniBridge(env), engine::createApplication()};
+    hosted = new Hosted{engine::JniBridge(env)};
     std::string error;
-    hosted->runtime = engine::DesktopRuntime::open(options, *hosted->application, hosted->bridge, error);
+    hosted->runtime = engine::DesktopRuntime::open(options, engine::createApplication(), hosted->bridge, error);
     return hosted->runtime ? nullptr : engine::toJava(env, error);
 }
 
