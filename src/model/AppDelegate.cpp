@@ -60,3 +60,7 @@ void AppDelegate::applicationWillEnterForeground() {
     director().startAnimation();
     SoundManager::resumeAll();
 }
+
+std::unique_ptr<Application> engine::createApplication() {
+    return std::make_unique<AppDelegate>();
+}
