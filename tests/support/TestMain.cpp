@@ -55,6 +55,13 @@ class FailurePrinter : public testing::EmptyTestEventListener {
 
 }  // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+// Libraries stay loaded. Unloading the GL driver would make what its globals point to look like leaks.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
