@@ -1,7 +1,7 @@
 {% import "recolour.glsl" %}
 {% call fragment_shader() %}
-// The lightness of the palette's red, which comes out as the tint itself.
-const float kBaseLightness = 0.56;
+// The lightness of a button's face, which comes out as the tint itself.
+const float kBaseLightness = 0.49;
 
 // Saturated colours become shades of the tint; whites, greys and blacks stay as they are.
 vec3 recolour(vec3 art, vec3 tint) {
