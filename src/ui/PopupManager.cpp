@@ -14,6 +14,7 @@ constexpr int kShroudOpacity = 200;
 constexpr int kDimOpacity = 192;
 /// Puts a stacked popup's dim layer in front of its content.
 constexpr int kDimZOffset = 12;
+constexpr char kDimName[] = "dim layer";
 constexpr float kSoundDelay = 0.3f;
 
 Node* findCenter(const Node* popup) {
@@ -118,6 +119,7 @@ void PopupManager::stackCurrentPopup() {
     popup->stopAllActions();
     const Size size = visibleSize() * 2 / std::min(popup->scale(), 1.0f);
     auto* dim = popup->add(ColorLayer::create({kBlack, 0}, size), popup->toLocal({}), popup->zOrder() + kDimZOffset);
+    dim->setName(kDimName);
     dim->swallowTouches();
     dim->run(fadeTo(kPopupFadeSeconds, kDimOpacity));
     stack_.push_back({std::exchange(current_, {}), dim, gemsMeter_ != nullptr, std::exchange(closeCallback, {})});
@@ -220,7 +222,8 @@ void PopupManager::moveToRunningScene() {
         raiseShroud(zOrder);
         for (const StackedPopup& stacked : stack_) scene->addChild(stacked.popup.node, zOrder);
         scene->addChild(current_.node, zOrder);
-        current_.node->stopAllActions();
+        // The old scene has stopped every action, and with it the fade of a dim layer.
+        current_.node->removeChild(current_.node->childByName(kDimName));
         moveCurrentPopupToRest();
     }
     if (busyShroud_ && !busyShroud_->isRunning()) {

@@ -160,7 +160,8 @@ TEST_F(PopupManagerTest, NoCloseCallbackIsLostWithTheScene) {
 TEST_F(PopupManagerTest, ScalesAPopupToBetweenHalfAndNineTenthsOfTheScreen) {
     const struct {
         float widthOfScreen, preferred, expected;
-    } cases[] = {{0.25f, 0, 2}, {0.7f, 0, 1}, {1.8f, 0, 0.5f}, {0.5f, 1.5f, 1.5f}, {0.75f, 1.5f, 1.2f}, {0.7f, 0.8f, 1}};
+    } cases[] = {{0.25f, 0, 2},      {0.7f, 0, 1},        {1.8f, 0, 0.5f},
+                 {0.5f, 1.5f, 1.5f}, {0.75f, 1.5f, 1.2f}, {0.7f, 0.8f, 1}};
     for (const auto& [widthOfScreen, preferred, expected] : cases) {
         auto* popup = Node::create();
         popup->setSize({visibleSize().width * widthOfScreen, 100});

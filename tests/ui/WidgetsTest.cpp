@@ -71,8 +71,8 @@ TEST_F(WidgetsTest, ABoosterButtonBuysSelectsAndFollowsTheStock) {
         return true;
     };
     const auto buy = [&](Booster type) { boosters->setInventory(2, type); };
-    Node* button =
-        place(UI::boosterButton(Booster::Bombs, "UI_button_small", {.toggles = true, .onSelect = select, .onBuy = buy}));
+    Node* button = place(
+        UI::boosterButton(Booster::Bombs, "UI_button_small", {.toggles = true, .onSelect = select, .onBuy = buy}));
     EXPECT_TRUE(findByFrame("UI_icon_plus"));
 
     tap(button);
@@ -98,7 +98,9 @@ TEST_F(WidgetsTest, OnlyLiveUnlockedBoosterButtonsListen) {
 
 TEST_F(WidgetsTest, TheCascadeBoxLeavesOutHiddenAndTaggedBranches) {
     auto* root = Node::create();
-    const auto addSquare = [](Node* parent, float x) { return parent->add(ColorLayer::create(kWhite, {10, 10}), {x, 5}); };
+    const auto addSquare = [](Node* parent, float x) {
+        return parent->add(ColorLayer::create(kWhite, {10, 10}), {x, 5});
+    };
     addSquare(addSquare(root, 20), 30);
     addSquare(root, -100)->setVisible(false);
     Node* skipped = addSquare(root, 200);
