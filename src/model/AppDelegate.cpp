@@ -27,15 +27,12 @@ SurfaceFormat AppDelegate::initGLContextAttrs() {
     return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
 }
 
-void AppDelegate::configureEngine() {
+bool AppDelegate::applicationDidFinishLaunching() {
     device().setTitle("Ruder Flom");
     director().setAnimationInterval(1 / kFramesPerSecond);
     files().setSearchPaths({"HD", "Fonts/HD", "Spines"});
     director().setContentScaleFactor(kArtWidth / visibleSize().width);
-}
 
-bool AppDelegate::applicationDidFinishLaunching() {
-    configureEngine();
     UnityAdsWrapper::Initialize(settings().unityAdsGameId);
     // The login needs the player's id, so this is where the game model comes to life.
     StatsManager::getInstance()->logLogin();

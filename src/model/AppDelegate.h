@@ -12,7 +12,4 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
-
-    /// The part of the launch that sets up the engine: title, frame rate, search paths and scale.
-    static void configureEngine();
 };

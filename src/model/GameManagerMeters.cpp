@@ -33,8 +33,6 @@ void GameManager::beginUnlimitedOnMeters() {
 
 void GameManager::endUnlimitedOnMeters() {
     for (Meter* meter : metersOfType(meters, Meter::Type::Lives)) {
-        if (!meter->isUnlimited()) continue;
-        meter->setUnlimited(false);
-        meter->updateValue(getLives());
+        if (meter->isUnlimited()) meter->setUnlimited(false);
     }
 }
