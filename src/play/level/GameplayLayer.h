@@ -9,6 +9,7 @@
 #include "play/board/GridLayerDelegate.h"
 #include "play/level/Goals.h"
 #include "popups/DialogDelegate.h"
+#include "ui/GraphicsManager.h"
 
 class DialogLayer;
 class GridLayer;
@@ -59,7 +60,7 @@ public:
 
     void incrementBoostersUsed() override { ++boostersUsed; }
     int getBoostersUsed() override { return boostersUsed; }
-    void addGridTutorial(Node* overlay, bool aboveBoosters) override;
+    void addGridTutorial(Node* overlay, bool forBooster) override;
     bool dialogDelegateStartInteraction(DialogLayer* dialog) override;
     void dialogHasEnded(int dialogLevel, GameManager::DialogLocation location, bool skipped) override;
 
@@ -112,6 +113,7 @@ private:
 
     void decrementMovesInternal(int count);
     void addExtraMoves();
+    bool goalsAreMet() const { return targetScore > 0 ? score >= targetScore : goals.allMet(); }
     void lowerGoal(int code, int count);
     void collect(int code, int count);
     bool collectElement(Gem* piece, int code);
@@ -120,22 +122,23 @@ private:
     void bookColourArrival(int flavor, bool quest);
 
     void spendExtraMovesBooster();
-    void logBoosterUse(BoosterManager::Type type);
+    void spendBooster(BoosterManager::Type type);
     bool refusesBoosters() const;
     bool toggleBooster(BoosterManager::Type type, bool on);
     void useShuffleBooster();
     void buyBooster(BoosterManager::Type type);
 
+    BoosterManager::Type boosterToTeach() const;
     OpeningDialog chooseOpeningDialog();
     void showOpeningDialog(const OpeningDialog& opening);
     void continueBoosterTutorial();
-    void endBoosterTutorial();
-
-    void showWord(Node* word, Callback completion);
 
     LevelResult judgeLevel() const;
     void offerExtraMoves();
     void saveWin(LevelResult& result);
     void reportResult(const LevelResult& result) const;
+    void reportGoalsLeft() const;
     void presentResults(const LevelResult& result);
+
+    SpritesheetGroups sheets;
 };

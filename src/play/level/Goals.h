@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class Gem;
+
 /// Names a goal on the level screen. The codes 0 to 5 are the piece colours.
 enum GoalCode : int {
     kGoalJelly = -1,
@@ -25,6 +27,10 @@ enum GoalCode : int {
 
 /// The code of a goal key of the level data, such as "ELEMENT_01"; nothing for a key that names no goal.
 std::optional<int> goalCodeForKey(const std::string& key);
+/// The goal that a removed piece counts for: its kind where that is collected piece by piece, else its colour.
+int goalCodeForPiece(const Gem& piece);
+/// Whether a level with this flavour list shows the colour with its alternate art.
+bool usesAlternateArt(const std::vector<int>& flavors, int colour);
 
 struct Goal {
     int code = 0;

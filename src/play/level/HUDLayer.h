@@ -107,6 +107,8 @@ private:
                       const BoosterPurchase& onBuy);
     void addBoosterTutorial(Node* button);
 
+    Action* flightToJar(const Gem* piece) const;
+    Action* flightToCounter(const Gem* piece) const;
     void launchBonusStar(Vec2 from, Vec2 to, float cellWidth, float duration);
 
     void flyInGoldHeart();

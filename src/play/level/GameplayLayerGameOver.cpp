@@ -1,0 +1,171 @@
+#include <algorithm>
+#include <numeric>
+
+#include "model/Settings.h"
+#include "platform/GameCenterHelper.h"
+#include "platform/SDKHelper.h"
+#include "platform/StatsManager.h"
+#include "play/board/GridLayer.h"
+#include "play/level/GameplayLayer.h"
+#include "play/level/HUDLayer.h"
+#include "play/level/ResultsPopup.h"
+#include "popups/CommonPopups.h"
+#include "screens/RankingUpLayer.h"
+#include "ui/PopupManager.h"
+#include "ui/SoundManager.h"
+
+namespace {
+
+/// Winning more levels than each of these is an achievement.
+constexpr int kLevelMilestones[] = {400, 382, 361, 346, 323, 300, 282, 266, 246, 226, 208,
+                                    188, 173, 156, 138, 120, 99,  79,  62,  41,  26,  8};
+/// The levels that count toward the achievement for all stars.
+constexpr int kAllStarsLevels = 401;
+
+void reportStars() {
+    const std::vector<int> stars = GameManager::getInstance()->getStars();
+    const int levelsWon = static_cast<int>(stars.size());
+    const auto starsOfFirst = [&](int levels) {
+        return std::accumulate(stars.begin(), stars.begin() + std::min(levels, levelsWon), 0);
+    };
+    const int total = starsOfFirst(levelsWon);
+    GameCenterHelper::postScore(settings().starLeaderboardId, total);
+    if (total >= 50) GameCenterHelper::unlock(Achievement::FiftyStars);
+    if (total >= 100) GameCenterHelper::unlock(Achievement::HundredStars);
+    if (starsOfFirst(kAllStarsLevels) >= 3 * kAllStarsLevels) GameCenterHelper::unlock(Achievement::AllStars);
+    for (const int milestone : kLevelMilestones) {
+        if (levelsWon <= milestone) continue;
+        GameCenterHelper::postAchievement(settings().levelsAchievementId(milestone), GameCenterHelper::kAchievementComplete);
+    }
+}
+
+void awardGoldHeart(int level) {
+    auto* game = GameManager::getInstance();
+    const int hearts = game->getGoldHeartInventory() + 1;
+    game->setGoldHeartInventory(hearts);
+    game->newGoldHeartLevel = level;
+    if (hearts >= 3) GameCenterHelper::unlock(Achievement::ThreeGoldHearts);
+    if (hearts >= 6) GameCenterHelper::unlock(Achievement::SixGoldHearts);
+}
+
+bool overtookAFriend(const LevelResult& result) {
+    return std::ranges::any_of(GameManager::getInstance()->facebookFriends, [&](const auto& rival) {
+        if (std::ssize(rival->scores) < result.level) return false;
+        const int rivalScore = rival->scores[result.level - 1];
+        return result.previousBest < rivalScore && rivalScore < result.score;
+    });
+}
+
+}  // namespace
+
+void GameplayLayer::showGameOver(bool final) {
+    if (gameOverShown && !final) return;
+    gameOverShown = true;
+    auto* game = GameManager::getInstance();
+    if (game->currentEvent > 0) game->setEventNeedsToBeFailed(0);
+
+    LevelResult result = judgeLevel();
+    if (!result.won && !final) {
+        offerExtraMoves();
+        return;
+    }
+    if (result.won) saveWin(result);
+    SoundManager::playEffect(result.won ? "Audio/you_win" : "Audio/you_lose");
+    reportResult(result);
+
+    if (result.failsEvent()) {
+        game->setEventFailed(game->currentEvent, true);
+        game->gotoMap(false, false, false, "");
+    } else {
+        presentResults(result);
+    }
+}
+
+LevelResult GameplayLayer::judgeLevel() const {
+    const GameManager* game = GameManager::getInstance();
+    const std::vector<int> starScores = game->getScoreGoal(level);
+    const auto firstMissed = std::ranges::find_if(starScores, [this](int needed) { return score < needed; });
+    LevelResult result{.level = level,
+                       .inEvent = game->currentEvent > 0,
+                       .won = goalsAreMet(),
+                       .score = score,
+                       .previousBest = std::max(game->getScore(level), 0),
+                       .stars = static_cast<int>(firstMissed - starScores.begin())};
+    if (game->getGoldHeartAvailable(level)) {
+        result.goldHeart = score >= starScores.back() ? LevelResult::GoldHeart::Earned : LevelResult::GoldHeart::Missed;
+    }
+    if (result.won) return result;
+
+    if (moves > 0) {
+        result.failure = "You don't have any available match!";
+    } else if (result.failsEvent()) {
+        result.failure = "You didn’t reach the tree filled with boosters!";
+    } else {
+        result.failure = targetScore > 0 ? "You didn't reach the target score!" : goals.firstFailure();
+    }
+    return result;
+}
+
+void GameplayLayer::offerExtraMoves() {
+    const auto onAnswer = [this](bool accepted) {
+        SoundManager::resumeBackgroundMusic();
+        if (!accepted) {
+            showGameOver(true);
+            return;
+        }
+        addExtraMoves();
+        ++continuesUsed;
+        gameOverShown = false;
+        grid->levelEnded = false;
+    };
+    SoundManager::pauseBackgroundMusic();
+    CommonPopups::showOutOfMoves(level, continuesUsed, whileAlive(this, onAnswer));
+}
+
+void GameplayLayer::saveWin(LevelResult& result) {
+    auto* game = GameManager::getInstance();
+    // The first move took a life.
+    game->setLives(game->getLives() + 1);
+    result.reviewWanted = game->registerLevelAttempted(true, level, boostersUsed);
+    game->setLastLevel(level, game->setScore(score, level));
+    if (result.goldHeart == LevelResult::GoldHeart::Earned) awardGoldHeart(level);
+}
+
+void GameplayLayer::reportResult(const LevelResult& result) const {
+    auto* stats = StatsManager::getInstance();
+    SDKHelper::logLevelCompletedNew(level, score, result.won);
+    stats->logAvgStars(level, result.stars, score);
+    reportStars();
+    if (result.won) {
+        stats->logLevel(level);
+        stats->logLevelLeftData(true, level, movesLeftAtGoal, 0, 0, 0, 0);
+        if (level <= kLastConversionLevel) stats->logConversion(levelWonStep(level));
+    } else if (!result.failsEvent()) {
+        reportGoalsLeft();
+    }
+}
+
+void GameplayLayer::reportGoalsLeft() const {
+    constexpr int kUnusedSlot = -1;
+    std::vector<int> left;
+    for (const auto& [key, amount] : GameManager::getInstance()->getLevelData(level).goals()) {
+        const std::optional<int> code = goalCodeForKey(key);
+        left.push_back(code ? goals[*code] : key.empty() ? kUnusedSlot : amount);
+    }
+    StatsManager::getInstance()->logLevelLeftData(false, level, 0, left[0], left[1], left[2], left[3]);
+}
+
+/// The word, the golden heart, the friends overtaken and the results, chained from the last to the first.
+void GameplayLayer::presentResults(const LevelResult& result) {
+    Callback next = whileAlive(this, [result] { showResultsPopup(result); });
+    if (result.won && !result.inEvent && overtookAFriend(result)) {
+        next = [result, next] {
+            PopupManager::getInstance()->showPopup(RankingUpLayer::create(result.level, result.previousBest, result.score),
+                                                   {.onClose = next});
+        };
+    }
+    if (result.won && hud->goldHeartEarned) {
+        next = [this, next] { hud->animateGoldHeartCollect(next); };
+    }
+    animateEvent(result.won ? EventAnimationType::LevelWon : EventAnimationType::LevelLost, next);
+}
