@@ -1,6 +1,7 @@
 #include "platform/GameCenterHelper.h"
 
 #include "model/GameManager.h"
+#include "model/Settings.h"
 #include "platform/JavaClasses.h"
 #include "platform/PlayerFeedback.h"
 
@@ -30,6 +31,10 @@ bool GameCenterHelper::showScores() {
 
 void GameCenterHelper::postAchievement(const std::string& achievementId, int percent) {
     if (isGameCenterConnected()) kAppActivity.call("postAchievement", achievementId, percent);
+}
+
+void GameCenterHelper::unlock(Achievement achievement) {
+    postAchievement(settings().achievementId(achievement), kAchievementComplete);
 }
 
 void GameCenterHelper::postScore(const std::string& leaderboardId, int score) {

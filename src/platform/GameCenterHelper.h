@@ -2,6 +2,8 @@
 
 #include <string>
 
+enum class Achievement;
+
 /// The player's game-services account: achievements, the leaderboard and counted events. Apart from signing in and
 /// out, every call is silently skipped until the player has switched game services on.
 class GameCenterHelper {
@@ -22,6 +24,8 @@ public:
     static bool showScores();
 
     static void postAchievement(const std::string& achievementId, int percent);
+    /// Posts an achievement as complete.
+    static void unlock(Achievement achievement);
     static void postScore(const std::string& leaderboardId, int score);
     static void sendEvent(const std::string& eventId, int count);
 

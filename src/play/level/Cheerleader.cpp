@@ -26,8 +26,8 @@ void Cheerleader::addShadow(float heightOnScreen) {
 void Cheerleader::animateState(State requested) {
     if (requested == state) return;
     const bool levelOver = state == State::Victory || state == State::Lose;
-    const bool outranked = (requested == State::Match && (levelOver || state == State::Cheer)) ||
-                           (requested == State::Cheer && levelOver);
+    const bool outranked =
+        (requested == State::Match && (levelOver || state == State::Cheer)) || (requested == State::Cheer && levelOver);
     state = requested;
     if (outranked) return;
     if (skeleton) {

@@ -59,7 +59,9 @@ constexpr float kSecondsPerFrame = 0.1f;
 
 void tintLayer(Sprite* layer, const FrameSkin& skin, Color3 color) {
     if (color == kBlack) return;
-    setShaderColor(layer, skin.tint == Hue ? GraphicsManager::kHueFromVertexShader : GraphicsManager::kColorFromVertexShader, color);
+    setShaderColor(layer,
+                   skin.tint == Hue ? GraphicsManager::kHueFromVertexShader : GraphicsManager::kColorFromVertexShader,
+                   color);
 }
 
 }  // namespace
@@ -90,8 +92,10 @@ void Cheerleader::initFrames(Color3 overlayColor) {
 }
 
 void Cheerleader::loadFlipbooks() {
-    constexpr std::pair<const char*, FrameList Flipbooks::*> kBookWords[] = {
-        {"idle", &Flipbooks::idle}, {"match", &Flipbooks::match}, {"triumph", &Flipbooks::triumph}, {"lose", &Flipbooks::lose}};
+    constexpr std::pair<const char*, FrameList Flipbooks::*> kBookWords[] = {{"idle", &Flipbooks::idle},
+                                                                             {"match", &Flipbooks::match},
+                                                                             {"triumph", &Flipbooks::triumph},
+                                                                             {"lose", &Flipbooks::lose}};
 
     auto* graphics = GraphicsManager::getInstance();
     graphics->loadSpritesheet(frameSkin->spriteSheet);

@@ -59,7 +59,8 @@ void Cheerleader::playOnSkeleton(const std::string& animation, bool loop) {
     skeleton->setToSetupPose();
     if (isGrinch() && mainColor != kBlack) {
         // The tint shader leaves black slots alone, which keeps the snow white.
-        for (const char* slot : {"hand snowball", "snowball", "squished snowball"}) skeleton->setSlotColor(slot, kBlack);
+        for (const char* slot : {"hand snowball", "snowball", "squished snowball"})
+            skeleton->setSlotColor(slot, kBlack);
     }
 }
 
@@ -80,13 +81,13 @@ void Cheerleader::animateSkeleton(State requested) {
             break;
         case State::WindUp:
             playOnSkeleton(kWindUp, false);
-            run(sequence(delay(skeleton->animationDuration(kWindUp)), call([this] { playOnSkeleton(kWindUpLoop, true); })),
+            run(sequence(delay(skeleton->animationDuration(kWindUp)),
+                         call([this] { playOnSkeleton(kWindUpLoop, true); })),
                 kAnimationTag);
             break;
         case State::Throw:
             playThenIdle(kThrow);
-            skeleton->run(sequence(delay(0.15f * skeleton->animationDuration(kThrow)),
-                                   playSound("Audio/shuffle02")));
+            skeleton->run(sequence(delay(0.15f * skeleton->animationDuration(kThrow)), playSound("Audio/shuffle02")));
             break;
         case State::None: break;
     }

@@ -160,7 +160,7 @@ void GameplayLayer::quitButtonClicked() {
 }
 
 void GameplayLayer::onKeyPressed() {
-    if (grid->getInteractionPaused() || LoadingLayer::isBusy() || boosterTutorialDialog || levelDialog) return;
+    if (grid->getInteractionPaused() || LoadingLayer::isBusy || boosterTutorialDialog || levelDialog) return;
     auto* popups = PopupManager::getInstance();
     if (popups->currentPopup()) {
         popups->dismissPopup();

@@ -32,8 +32,8 @@ void releaseBubble(Sprite* background, Vec2 vent, float side) {
 
     const Vec2 sway{background->width() * 0.125f * side * rng().between(0.5f, 1), 0};
     const float beat = 3 * rng().between(0.5f, 1);
-    bubble->run(forever(sequence(sineOut(moveBy(beat, sway / 2)), sineInOut(moveBy(2 * beat, -sway)),
-                                 sineIn(moveBy(beat, sway / 2)))));
+    bubble->run(forever(
+        sequence(sineOut(moveBy(beat, sway / 2)), sineInOut(moveBy(2 * beat, -sway)), sineIn(moveBy(beat, sway / 2)))));
     const Vec2 surface{start.x, background->height() + bubble->height()};
     bubble->run(together(sequence(moveTo(6 * rng().between(0.5f, 1.25f), surface), removeSelf()), scaleTo(6, 0.75f)));
 }

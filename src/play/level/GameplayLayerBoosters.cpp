@@ -70,8 +70,9 @@ void GameplayLayer::useShuffleBooster() {
 
 void GameplayLayer::buyBooster(Booster type) {
     if (refusesBoosters()) return;
-    CommonPopups::showSupplies(CommonPopups::SuppliesPopupType::Booster, CommonPopups::SuppliesPopupLocation::DuringGame,
-                               type, 0, [type](bool bought) {
-                                   if (bought && type != Booster::Shuffle) BoosterManager::getInstance()->setActive(true, type, true);
+    CommonPopups::showSupplies(CommonPopups::SuppliesPopupType::Booster,
+                               CommonPopups::SuppliesPopupLocation::DuringGame, type, 0, [type](bool bought) {
+                                   if (bought && type != Booster::Shuffle)
+                                       BoosterManager::getInstance()->setActive(true, type, true);
                                });
 }

@@ -43,10 +43,12 @@ void GameplayLayer::showOpeningDialog(const OpeningDialog& opening) {
     using Position = DialogLayer::TextBoxPosition;
     const bool narrow = opening.explainsGoldenHeart;
     DialogDelegate* host = narrow ? static_cast<DialogDelegate*>(this) : grid;
-    auto* dialog = DialogLayer::create(opening.lines, kInLevel, level, host, narrow ? Position::TopNarrow : Position::Automatic,
-                                       hud->boosterTutorialTop, true, kDialogDimming);
+    auto* dialog =
+        DialogLayer::create(opening.lines, kInLevel, level, host, narrow ? Position::TopNarrow : Position::Automatic,
+                            hud->boosterTutorialTop, true, kDialogDimming);
     if (narrow) {
-        dialog->textBox->setPosition(Vec2{dialog->width(), getAvailableGridSpace().maxY() * 0.975f} - dialog->boxCentre);
+        dialog->textBox->setPosition(Vec2{dialog->width(), getAvailableGridSpace().maxY() * 0.975f} -
+                                     dialog->boxCentre);
         hud->addChild(dialog, kZGoldenHeartDialog);
     } else {
         addChild(dialog, kZDialog);

@@ -35,7 +35,8 @@ void reportStars() {
     if (starsOfFirst(kAllStarsLevels) >= 3 * kAllStarsLevels) GameCenterHelper::unlock(Achievement::AllStars);
     for (const int milestone : kLevelMilestones) {
         if (levelsWon <= milestone) continue;
-        GameCenterHelper::postAchievement(settings().levelsAchievementId(milestone), GameCenterHelper::kAchievementComplete);
+        GameCenterHelper::postAchievement(settings().levelsAchievementId(milestone),
+                                          GameCenterHelper::kAchievementComplete);
     }
 }
 
@@ -160,8 +161,8 @@ void GameplayLayer::presentResults(const LevelResult& result) {
     Callback next = whileAlive(this, [result] { showResultsPopup(result); });
     if (result.won && !result.inEvent && overtookAFriend(result)) {
         next = [result, next] {
-            PopupManager::getInstance()->showPopup(RankingUpLayer::create(result.level, result.previousBest, result.score),
-                                                   {.onClose = next});
+            PopupManager::getInstance()->showPopup(
+                RankingUpLayer::create(result.level, result.previousBest, result.score), {.onClose = next});
         };
     }
     if (result.won && hud->goldHeartEarned) {

@@ -28,7 +28,8 @@ const std::map<int, const char*> kElementFrames = {
 std::string frameOfGoal(int code, int level) {
     const GameManager* game = GameManager::getInstance();
     if (code >= 0) {
-        return "common_" + Gem::gemFrameName(code, Gem::Type::Normal, usesAlternateArt(game->getFlavors(level), code), false);
+        return "common_" +
+               Gem::gemFrameName(code, Gem::Type::Normal, usesAlternateArt(game->getFlavors(level), code), false);
     }
     if (code == kGoalCactus && game->getLevelZoneSuffix(level) == "event04") return "blocker_candycane";
     return kElementFrames.at(code);

@@ -61,7 +61,12 @@ void HUDLayer::addBottomBar(Booster tutorialBooster, const BoosterToggle& onTogg
         const Booster type = types[count - 1 - fromRight];
         const bool offered = boosters->getUnlockedAndLockedWithInventory(type, latest);
         auto* button = CommonUIElements::boosterButton(type, kButtonFrame,
-            {.locked = !boosters->getUnlocked(type, latest), .toggles = true, .passive = !offered, .onSelect = onToggle, .onBuy = onBuy, .hud = this});
+                                                       {.locked = !boosters->getUnlocked(type, latest),
+                                                        .toggles = true,
+                                                        .passive = !offered,
+                                                        .onSelect = onToggle,
+                                                        .onBuy = onBuy,
+                                                        .hud = this});
         button->setScale(kButtonScale);
         button->setName(BoosterManager::boosterTypeToKey(type));
         addButton(bottomBar, button, layout.place(fromRight));
@@ -83,7 +88,8 @@ void HUDLayer::addBoosterTutorial(Node* button) {
     bottomBar->setZOrder(kZInFront);
     boosterTutorialShade = bottomBar->add(Node::create(), {}, 1);
     boosterTutorialShade->setCascadeOpacity(true);
-    boosterTutorialShade->add(ColorLayer::create({kBlack, kTutorialDimming}, size() * 3), at(-1.5f, -1))->swallowTouches();
+    boosterTutorialShade->add(ColorLayer::create({kBlack, kTutorialDimming}, size() * 3), at(-1.5f, -1))
+        ->swallowTouches();
     button->parent()->setZOrder(1);
 
     // It comes from the upper right, or from the upper left where the screen ends on the right.
@@ -109,7 +115,8 @@ void HUDLayer::displayGoalHint() {
     if (goalHintArrow || goalIcons.empty()) return;
     const Sprite* icon = goalIcons.rbegin()->second;
     const Vec2 step{icon->boxWidth(), 0};
-    goalHintArrow = goalsPanel->add(Sprite::fromFrame(kArrowFrame), icon->parent()->position() + step, kAnchorBottom, 1);
+    goalHintArrow =
+        goalsPanel->add(Sprite::fromFrame(kArrowFrame), icon->parent()->position() + step, kAnchorBottom, 1);
     goalHintArrow->setRotation(90);
     goalHintArrow->run(thereAndBack(moveBy(kArrowSeconds, step)));
 

@@ -41,8 +41,8 @@ void HUDLayer::animateCounter(Gem* piece, Vec2 from, Callback onDone) {
 Action* HUDLayer::flightToJar(const Gem* piece) const {
     const float jarHeight = CommonUIElements::getCascadeBoundingBox(berryJar).size.height;
     const Vec2 mouth = toLocal(berryJar->toWorld({})) + Vec2{0, 0.3f * jarHeight};
-    return together(swoop(1.5f, piece->position(), mouth, 2 * jarHeight), swellThenShrink(piece->scale(), 0.6f * piece->scale()),
-                    sequence(delay(1.3f), fadeOut(0.2f)));
+    return together(swoop(1.5f, piece->position(), mouth, 2 * jarHeight),
+                    swellThenShrink(piece->scale(), 0.6f * piece->scale()), sequence(delay(1.3f), fadeOut(0.2f)));
 }
 
 Action* HUDLayer::flightToCounter(const Gem* piece) const {

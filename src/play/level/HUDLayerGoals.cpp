@@ -80,7 +80,8 @@ void HUDLayer::setFlavorCounter(int code, int amount, bool relative) {
     if (amount <= 0) {
         showGoalCompleteEffect(code);
         label->setVisible(false);
-        popCheckmark(goalsPanel, goalIconSize.height / 2, [label](Size mark) { return label->position() + mark.at(-0.5f, 0.5f); });
+        popCheckmark(goalsPanel, goalIconSize.height / 2,
+                     [label](Size mark) { return label->position() + mark.at(-0.5f, 0.5f); });
     } else if (amount != current) {
         label->setText(std::to_string(amount));
         pulse(goalIcons[code]->parent());

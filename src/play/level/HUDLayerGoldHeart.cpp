@@ -66,17 +66,20 @@ void HUDLayer::flyInGoldHeart() {
     const auto part = [way](float x, float y) { return Vec2{way.x * x, way.y * y}; };
     const float restScale = 0.2f * hudScale();
 
-    goldHeart = parent()->add(Sprite::fromFrame("goldheart_big"), position() + start, kAnchorBottom, kZBeforeCheerleader);
+    goldHeart =
+        parent()->add(Sprite::fromFrame("goldheart_big"), position() + start, kAnchorBottom, kZBeforeCheerleader);
     goldHeart->setScale(restScale * 5 / 9);
     goldHeart->setOpacity(0);
-    Action* path = sequence(moveBy(1.0f / 6, part(0.02f, -0.02f)),
-                            curve(1.0f / 3, part(-0.6f, -0.17f), sineIn, sineOut),
-                            curve(1.0f / 6, part(-0.25f, 0.2f), sineOut, sineIn),
-                            call([heart = goldHeart] { heart->setZOrder(kZBehindCheerleader); }),
-                            curve(7.0f / 12, part(1.86f, 1.02f), sineIn, sineOut),
-                            moveBy(1.0f / 6, part(-0.04f, -0.04f)), moveBy(1.0f / 12, part(0.01f, 0.01f)),
-                            call(whileAlive(this, [this] { handOver(goldHeart, this, kZInFront); })));
-    goldHeart->run(sequence(delay(1), together(fadeIn(1.0f / 6), sequence(scaleTo(0.5f, restScale * 4 / 3), scaleTo(0.5f, restScale)), path)));
+    Action* path =
+        sequence(moveBy(1.0f / 6, part(0.02f, -0.02f)), curve(1.0f / 3, part(-0.6f, -0.17f), sineIn, sineOut),
+                 curve(1.0f / 6, part(-0.25f, 0.2f), sineOut, sineIn),
+                 call([heart = goldHeart] { heart->setZOrder(kZBehindCheerleader); }),
+                 curve(7.0f / 12, part(1.86f, 1.02f), sineIn, sineOut), moveBy(1.0f / 6, part(-0.04f, -0.04f)),
+                 moveBy(1.0f / 12, part(0.01f, 0.01f)),
+                 call(whileAlive(this, [this] { handOver(goldHeart, this, kZInFront); })));
+    goldHeart->run(sequence(
+        delay(1),
+        together(fadeIn(1.0f / 6), sequence(scaleTo(0.5f, restScale * 4 / 3), scaleTo(0.5f, restScale)), path)));
 }
 
 /// The gauge rides in hidden behind the moves panel and then slides out from under it.
@@ -89,14 +92,16 @@ void HUDLayer::addGoldHeartBar() {
     frame->addChild(back, -1);
     const Vec2 fillCorner = back->at(0.53f, 0.02f);
     goldHeartBar = {.frame = frame, .fill = gaugePart(kFillFrame, fillCorner)};
-    back->addChild(clipToGauge(gaugePart(kFillFrame, fillCorner), gaugePart(kBackFrame, back->position()), goldHeartBar.fill), 1);
+    back->addChild(
+        clipToGauge(gaugePart(kFillFrame, fillCorner), gaugePart(kBackFrame, back->position()), goldHeartBar.fill), 1);
 
     const auto leavePanel = [this, frame] {
         handOver(frame, parent(), kZBehindCheerleader);
         frame->setScale(hudScale());
     };
     const Vec2 out = frame->at(-1, 0) * hudScale();
-    frame->run(sequence(delay(1.6f), call(leavePanel), sineIn(moveBy(0.6f, out * 1.05f)), sineOut(moveBy(0.2f, out * -0.05f))));
+    frame->run(sequence(delay(1.6f), call(leavePanel), sineIn(moveBy(0.6f, out * 1.05f)),
+                        sineOut(moveBy(0.2f, out * -0.05f))));
 }
 
 void HUDLayer::animateGoldHeartCollect(Callback onDone) {
@@ -115,8 +120,9 @@ void HUDLayer::animateGoldHeartCollect(Callback onDone) {
     glow->setOpacity(0);
     glow->run(sequence(fadeIn(0.3f), delay(0.6f), fadeOut(0.3f)));
 
-    heart->run(sequence(sineOut(scaleTo(0.3f, 0.3f)), delay(0.6f), sineIn(scaleTo(0.3f, 0.2f)), scaleTo(0.2f, 0.28f, 0.14f),
-                        scaleTo(0.3f, 0.14f, 0.28f), sineIn(scaleTo(0.5f, 1.1f, 0.9f)), scaleTo(0.2f, 1)));
+    heart->run(sequence(sineOut(scaleTo(0.3f, 0.3f)), delay(0.6f), sineIn(scaleTo(0.3f, 0.2f)),
+                        scaleTo(0.2f, 0.28f, 0.14f), scaleTo(0.3f, 0.14f, 0.28f), sineIn(scaleTo(0.5f, 1.1f, 0.9f)),
+                        scaleTo(0.2f, 1)));
     const auto tidyUp = [this, touchGuard] {
         goldHeart = nullptr;
         touchGuard->removeFromParent();

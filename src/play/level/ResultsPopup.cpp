@@ -73,8 +73,9 @@ void retry(const LevelResult& result) {
 
 void share(const LevelResult& result) {
     const GameManager* game = GameManager::getInstance();
-    const std::string boast = result.inEvent ? _x("I just completed event level %s1 in #ZazirIvur", "%s1 is event level number")
-                                             : _x("I just completed level %s1 in #ZazirIvur!", "%s1 is level number");
+    const std::string boast = result.inEvent
+                                  ? _x("I just completed event level %s1 in #ZazirIvur", "%s1 is event level number")
+                                  : _x("I just completed level %s1 in #ZazirIvur!", "%s1 is level number");
     SocialSharing::shareFacebook(I18nUtils::formatMatch(boast, game->getLevelNumber(result.level)),
                                  settings().facebookPageLink, settings().shareImageLink);
     SDKHelper::logEvent("Facebook Interact", {{"type", "share"}, {"level", std::to_string(game->getLatestLevel())}});
@@ -100,9 +101,10 @@ void fillStar(Sprite* socket, int number) {
         auto* sparks = addBurst(socket, "Particles/level_complete_stars.plist", star->position());
         fitParticles(sparks, sparks->config().startSize.base, star->width() / 4);
     };
-    star->run(sequence(delay(kSecondsPerStar * static_cast<float>(number)),
-                       together(sineIn(fadeIn(0.25f)), elasticOut(scaleTo(0.5f, 1)),
-                                playSound(numberedName("Audio/star_", number)), sequence(delay(0.25f), call(sparkle)))));
+    star->run(
+        sequence(delay(kSecondsPerStar * static_cast<float>(number)),
+                 together(sineIn(fadeIn(0.25f)), elasticOut(scaleTo(0.5f, 1)),
+                          playSound(numberedName("Audio/star_", number)), sequence(delay(0.25f), call(sparkle)))));
 }
 
 float addStars(Node* content, int stars) {
@@ -128,9 +130,11 @@ float addScoreBox(Node* content, float top, ScoreCountUp* count) {
     constexpr auto kBarFrame = "uipolish_scorebar";
     auto* box = content->add(Sprite::fromFrame("UI_general_popup_goalsbox"), {0, top}, kAnchorTop);
     box->setScale(1.2f);
-    box->add(CommonUIElements::ruderLabel(LabelStyle::Solid, _x("Score:", kContext), 0.3f * box->height(), {.color = Color3::hex(0xb08962)}),
+    box->add(CommonUIElements::ruderLabel(LabelStyle::Solid, _x("Score:", kContext), 0.3f * box->height(),
+                                          {.color = Color3::hex(0xb08962)}),
              box->at(0.5f, 0.75f), kAnchorCenter);
-    auto* bar = box->add(stretched(kBarFrame, {0.82f * box->width(), frameSize(kBarFrame).height}), box->at(0.5f, 0.09f), kAnchorBottom);
+    auto* bar = box->add(stretched(kBarFrame, {0.82f * box->width(), frameSize(kBarFrame).height}),
+                         box->at(0.5f, 0.09f), kAnchorBottom);
     bar->add(count, bar->at(0.5f, 0.475f));
     count->showIn(numberLabel(0, 0.85f * bar->height()));
     return box->boundingBox().minY();
@@ -138,15 +142,18 @@ float addScoreBox(Node* content, float top, ScoreCountUp* count) {
 
 float addGoldHeartBox(Node* content, float top, bool earned) {
     auto* badge = Sprite::fromFrame("doorminigame_levelfinish_GH_BG");
-    auto* heart = badge->add(Sprite::fromFrame(earned ? "doorminigame_levelfinish_GH_active" : "doorminigame_levelfinish_GH_inactive"),
-                             badge->center());
-    auto* box = content->add(stretched("uipolish_losemessage", {5.8f * badge->width(), badge->height()}), {0, top}, kAnchorTop);
+    auto* heart = badge->add(
+        Sprite::fromFrame(earned ? "doorminigame_levelfinish_GH_active" : "doorminigame_levelfinish_GH_inactive"),
+        badge->center());
+    auto* box =
+        content->add(stretched("uipolish_losemessage", {5.8f * badge->width(), badge->height()}), {0, top}, kAnchorTop);
     box->setScale(1.15f);
     box->add(badge, {}, kAnchorBottomLeft);
 
     const std::string text = _x(earned ? "You got a golden heart!" : "Get 3 stars for a golden heart!", kContext);
     const Size room{box->width() - 1.15f * badge->width(), 0};
-    box->add(CommonUIElements::ruderLabel(LabelStyle::Solid, text, heart->height() / 2, {.color = kColorBrown, .maxSize = room, .wrap = false}),
+    box->add(CommonUIElements::ruderLabel(LabelStyle::Solid, text, heart->height() / 2,
+                                          {.color = kColorBrown, .maxSize = room, .wrap = false}),
              badge->at(1, 0.5f), kAnchorLeft);
     return box->boundingBox().minY();
 }
@@ -173,7 +180,8 @@ float addWinButtons(Node* content, float top, const LevelResult& result, ScoreCo
     addButton(content, next, {(again->boxWidth() + gap) / 2, y});
 
     const auto wiggle = [next] { next->run(CommonUIElements::createWiggleAction(next, 0.035f, 3)); };
-    next->run(sequence(delay(starSeconds), sineInOut(scaleTo(0.5f, 1.43f)), sineInOut(scaleTo(0.5f, kScale)), call(wiggle)));
+    next->run(
+        sequence(delay(starSeconds), sineInOut(scaleTo(0.5f, 1.43f)), sineInOut(scaleTo(0.5f, kScale)), call(wiggle)));
     return top - rowHeight;
 }
 
@@ -191,7 +199,8 @@ float addWinContent(Node* content, const LevelResult& result) {
 // A lost level.
 
 void addScoreRow(Node* box, int score, float gap) {
-    auto* caption = CommonUIElements::ruderLabel(LabelStyle::Solid, _x("SCORE:", kTitleContext), 0.28f * box->height(), {.color = {127, 90, 62}});
+    auto* caption = CommonUIElements::ruderLabel(LabelStyle::Solid, _x("SCORE:", kTitleContext), 0.28f * box->height(),
+                                                 {.color = {127, 90, 62}});
     auto* figures = numberLabel(score, 0.35f * box->height());
     const float figuresX = caption->boxWidth() + gap;
     const Vec2 start = box->at(0.5f, 0.28f) - Vec2{(figuresX + figures->boxWidth()) / 2, 0};
@@ -201,7 +210,8 @@ void addScoreRow(Node* box, int score, float gap) {
 
 MenuItem* makeRetryButton(const LevelResult& result) {
     const auto onTap = [result] { retry(result); };
-    if (result.inEvent) return CommonUIElements::button(kButtonFrame, _x("QUIT", "Click to Quit the Game"), onTap, {.tint = kQuitTint});
+    if (result.inEvent)
+        return CommonUIElements::button(kButtonFrame, _x("QUIT", "Click to Quit the Game"), onTap, {.tint = kQuitTint});
     return CommonUIElements::button(kButtonFrame, _x("Retry", "Game Over Popup, Click to Retry the Game"), onTap,
                                     {.tint = kGoTint, .captionOffset = 0.03f});
 }
@@ -215,7 +225,8 @@ float addLossContent(Node* content, const LevelResult& result) {
 
     MenuItem* button = makeRetryButton(result);
     const Size reasonSize{1.8f * button->width(), 1.5f * 1.75f * frameSize(kReasonFrame).height};
-    auto* reason = content->add(stretched(kReasonFrame, reasonSize), {0, scoreBox->boundingBox().minY() - 2 * gap}, kAnchorTop);
+    auto* reason =
+        content->add(stretched(kReasonFrame, reasonSize), {0, scoreBox->boundingBox().minY() - 2 * gap}, kAnchorTop);
     reason->add(CommonUIElements::bodyLabel(_x(result.failure, kContext), 0.25f * reason->height(),
                                             {0.9f * reason->width(), 0.85f * reason->height()}),
                 reason->at(0.5f, 0.525f));
@@ -227,9 +238,11 @@ float addLossContent(Node* content, const LevelResult& result) {
 
 PopupFrameOptions frameOptions(const LevelResult& result, Size size) {
     const GameManager* game = GameManager::getInstance();
-    PopupFrameOptions options{.size = size, .closeButton = !result.won, .onClose = [] { leaveForMap(false); }, .zOrder = 1};
+    PopupFrameOptions options{
+        .size = size, .closeButton = !result.won, .onClose = [] { leaveForMap(false); }, .zOrder = 1};
     if (result.won) {
-        options.title = I18nUtils::formatMatch(_x("Level %s1", "%s1 is level number"), game->getLevelNumber(result.level));
+        options.title =
+            I18nUtils::formatMatch(_x("Level %s1", "%s1 is level number"), game->getLevelNumber(result.level));
         options.onShare = [result] { share(result); };
     } else {
         options.title = _x("Level Failed!", kTitleContext);
@@ -247,7 +260,8 @@ void showResultsPopup(const LevelResult& result) {
     auto* content = Node::create();
     const float bottom = result.won ? addWinContent(content, result) : addLossContent(content, result);
     const float widest = 1.3f * frameSize("UI_general_popup_goalsbox").width;
-    Node* popup = CommonUIElements::backgroundWithBorder(frameOptions(result, {widest + 2 * kMargin, 2 * kMargin - bottom}));
+    Node* popup =
+        CommonUIElements::backgroundWithBorder(frameOptions(result, {widest + 2 * kMargin, 2 * kMargin - bottom}));
     if (!popup) return;
     popup->setName(result.won ? kLevelWonPopupName : kLevelLostPopupName);
     popup->add(content, {popup->width() / 2, popup->height() - kMargin});

@@ -41,7 +41,8 @@ bool ScoreProgressBar::init(const std::vector<int>& starScores, Sprite* heartFil
     const float fillX = 0.01f * rim->width();
     fillStencil = spriteFromCorner(kFillFrame, fillX);
     fillStencil->setScaleX(0);
-    backing->addChild(clipToGauge(spriteFromCorner(kFillFrame, fillX), spriteFromCorner(kBackingFrame, 0), fillStencil));
+    backing->addChild(
+        clipToGauge(spriteFromCorner(kFillFrame, fillX), spriteFromCorner(kBackingFrame, 0), fillStencil));
     addMarks(backing);
     return true;
 }

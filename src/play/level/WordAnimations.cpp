@@ -92,7 +92,8 @@ void shuffleBooster(Node* stage, Action* finish) {
 void noMovesShuffle(Node* stage, Action* finish) {
     const auto cross = [stage] { return slideAcross(stage->center(), stage->at(1, 0.5f)); };
     addOffLeft(stage, loopingFrames(kSwirlFrames, 14, 0.1f), kAnchorBottom)->run(cross());
-    addOffLeft(stage, Sprite::fromFrame("word_shuffle_nomoves"), kAnchorTop)->run(sequence(delay(0.1f), cross(), finish));
+    addOffLeft(stage, Sprite::fromFrame("word_shuffle_nomoves"), kAnchorTop)
+        ->run(sequence(delay(0.1f), cross(), finish));
 }
 
 void levelWon(Node* stage, Action* finish) {
@@ -100,20 +101,21 @@ void levelWon(Node* stage, Action* finish) {
 }
 
 void catAttack(Node* stage, Action* finish) {
-    stage->add(SpriteUtilities::buildAnimateSprite("booster_cat_attack_", 15, 2, 0.1f, false, 1), stage->at(0.5f, 0), kAnchorBottom);
+    stage->add(SpriteUtilities::buildAnimateSprite("booster_cat_attack_", 15, 2, 0.1f, false, 1), stage->at(0.5f, 0),
+               kAnchorBottom);
 
     auto* word = Sprite::fromFrame("word_catattack");
     const float way = stage->width() + word->width();
     const auto prowl = [way](float share) { return sineOut(moveBy(0.5f, {way * share, 0})); };
-    stage->add(word, {-word->width() / 2, stage->width() / 2})->run(sequence(prowl(0.475f), prowl(0.05f), prowl(0.475f), finish));
+    stage->add(word, {-word->width() / 2, stage->width() / 2})
+        ->run(sequence(prowl(0.475f), prowl(0.05f), prowl(0.475f), finish));
 }
 
 using Event = GridLayerDelegate::EventAnimationType;
 
 constexpr std::pair<Event, void (*)(Node*, Action*)> kWords[] = {
-    {Event::RainbowCombo, rainbowCombo},     {Event::BigCascade, bigCascade},
-    {Event::GoalReached, goalReached},       {Event::ShuffleBooster, shuffleBooster},
-    {Event::NoMovesShuffle, noMovesShuffle}, {Event::LevelWon, levelWon},
+    {Event::RainbowCombo, rainbowCombo},     {Event::BigCascade, bigCascade},         {Event::GoalReached, goalReached},
+    {Event::ShuffleBooster, shuffleBooster}, {Event::NoMovesShuffle, noMovesShuffle}, {Event::LevelWon, levelWon},
     {Event::CatAttack, catAttack},
 };
 

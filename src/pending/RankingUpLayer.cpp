@@ -1,0 +1,5 @@
+#include "screens/RankingUpLayer.h"
+
+RankingUpLayer* RankingUpLayer::create(int, int, int) {
+    return make<RankingUpLayer>();
+}
