@@ -1,0 +1,84 @@
+// The launcher as a player meets it: its options, and how it refuses what it cannot work with.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "jvm/Program.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+class Launcher : public testing::Test {
+protected:
+    /// A command that starts the game without a screen or sound.
+    std::string game(const std::string& options, const std::string& variables = "", const std::string& bin = BIN_FOLDER) const {
+        return "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME=" +
+               home.path() + " " + variables + " '" + bin + "/ruder-flom' " + options;
+    }
+
+    static void expectRefusal(const std::string& command, const std::string& reason) {
+        SCOPED_TRACE(command);
+        Program program(command);
+        EXPECT_EQ(program.exitCode(), 1);
+        EXPECT_THAT(program.errors(), testing::StartsWith("ruder-flom: "));
+        EXPECT_THAT(program.errors(), HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(program.errors(), '\n'), 1) << program.errors();
+    }
+
+    static constexpr auto kLaunched = "logEvent(App Start";
+    TemporaryFolder home;
+};
+
+TEST_F(Launcher, HelpAndVersionNeedNoDisplayAndSaveNothing) {
+    for (const auto& [option, text] : {std::pair{"--help", "--data-dir DIR"}, {"--version", "Ruder Flom 1."}}) {
+        Program program(game(option, "SDL_VIDEODRIVER=x11"));
+        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_THAT(program.output(), HasSubstr(text));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(home.path()));
+}
+
+TEST_F(Launcher, RefusesBadInputInOneLine) {
+    expectRefusal(game("--fast"), "--fast");
+    expectRefusal(game("--data-dir"), "needs a value");
+    for (const std::string size : {"big", "0x0", "960x540", "540x99999999999"}) expectRefusal(game("--size " + size), size);
+    expectRefusal(game("", "RUDER_FLOM_SETTINGS=colour=red"), "colour");
+    expectRefusal(game("--data-dir " + home.write("file", "") + "/data"), "file/data");
+    expectRefusal(game("", "SDL_VIDEODRIVER=x11"), "display");
+    expectRefusal(game("", "SDL_VIDEODRIVER="), "display");
+    expectRefusal(game("", "SDL_VIDEODRIVER=dummy"), "GL");
+}
+
+TEST_F(Launcher, RefusesToStartWithoutItsAssets) {
+    const std::filesystem::path bin = home.path() + "/bin";
+    std::filesystem::create_directory(bin);
+    for (const std::string file : {"ruder-flom", "ruder-flom.jar", "libzazirivur.so"}) {
+        std::filesystem::copy(BIN_FOLDER "/" + file, bin);
+    }
+    expectRefusal(game("", "", bin), "assets");
+}
+
+TEST_F(Launcher, ADataDirectoryServesOneGameAtATime) {
+    Program first(game("--sandbox"));
+    ASSERT_TRUE(first.prints(kLaunched)) << first.errors();
+    expectRefusal(game(""), "already");
+
+    first.terminate();
+    first.exitCode();
+    Program next(game("--sandbox"));
+    ASSERT_TRUE(next.prints(kLaunched)) << next.errors();
+    EXPECT_THAT(first.output(), HasSubstr("logFirstAppVersion"));
+    EXPECT_THAT(next.output(), testing::Not(HasSubstr("logFirstAppVersion")));
+}
+
+TEST_F(Launcher, StartsDespiteADamagedSaveAndNoSound) {
+    home.write("save.db", "not a database, but the player's all the same");
+    Program program(game("--sandbox --platform AMAZON --data-dir " + home.path(), "SDL_AUDIODRIVER=absent"));
+    EXPECT_TRUE(program.prints("Platform=AMAZON")) << program.errors();
+    EXPECT_THAT(program.errors(), HasSubstr("damaged"));
+}
+
+}  // namespace

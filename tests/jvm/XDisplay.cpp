@@ -1,0 +1,28 @@
+#include "jvm/XDisplay.h"
+
+#include <X11/Xlib.h>
+
+#include <stdexcept>
+
+XDisplay::XDisplay() : server_("Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset") {
+    if (!server_.prints("\n")) throw std::runtime_error("Xvfb did not start: " + server_.errors());
+    name_ = ":" + std::to_string(std::stoi(server_.output()));
+}
+
+std::string XDisplay::xdotool(const std::string& arguments) const {
+    Program tool("DISPLAY=" + name_ + " xdotool " + arguments);
+    if (tool.exitCode() != 0) throw std::runtime_error("xdotool " + arguments + " failed: " + tool.errors());
+    return tool.output();
+}
+
+void XDisplay::askToClose(const std::string& windowId) const {
+    Display* display = XOpenDisplay(name_.c_str());
+    if (!display) throw std::runtime_error("Cannot open the display " + name_);
+    XEvent event{.xclient = {.type = ClientMessage,
+                             .window = std::stoul(windowId),
+                             .message_type = XInternAtom(display, "WM_PROTOCOLS", False),
+                             .format = 32}};
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+    XCloseDisplay(display);
+}

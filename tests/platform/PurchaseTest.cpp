@@ -1,0 +1,151 @@
+#include "model/Settings.h"
+#include "platform/PlatformTest.h"
+#include "platform/PurchaseManager.h"
+#include "support/FakeJavaSide.h"
+#include "ui/PopupManager.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using Booster = BoosterManager::Type;
+
+namespace {
+
+std::string product(const std::string& suffix) {
+    return "com.quillfen.zazirivur." + suffix;
+}
+
+class Purchase : public PlatformTest {
+protected:
+    void SetUp() override {
+        settings().statisticsHost = "stats.invalid";
+        PlatformTest::SetUp();
+        purchases = PurchaseManager::getInstance();
+        walletBefore = game->getWallet();
+    }
+
+    void buy(const std::string& suffix) {
+        purchases->requestBuyProduct(product(suffix));
+        EXPECT_TRUE(isBusy());
+        advance(2);
+    }
+
+    int gemsGained() const { return game->getWallet() - walletBefore; }
+    static int owned(Booster booster) { return BoosterManager::getInstance()->getInventory(booster); }
+    static bool isBusy() { return PopupManager::getInstance()->busyShroud() != nullptr; }
+    std::string lastPostTo(const std::string& endpoint) {
+        const auto posts = scriptedHttp().requestsTo(endpoint);
+        return posts.empty() ? "" : posts.back().body;
+    }
+
+    FakeJavaSide javaSide{*this};
+    PurchaseManager* purchases = nullptr;
+    int walletBefore = 0;
+};
+
+struct PriceTag final : ProductPriceListener {
+    void productPriceReceived(const std::string& productId, const std::string& price) override {
+        if (productId == product("starterpack01")) prices.push_back(price);
+        if (!prices.empty()) PurchaseManager::getInstance()->unregisterProductPriceListener(this);
+    }
+
+    std::vector<std::string> prices;
+};
+
+TEST_F(Purchase, TheTablesAnswerUntilTheStoreDoes) {
+    const auto asked = argumentsOf("requestPurchasePrices");
+    ASSERT_THAT(asked, SizeIs(1));
+    EXPECT_THAT(std::get<std::vector<std::string>>(asked[0][0]), SizeIs(8));
+
+    EXPECT_EQ(purchases->getPrice(product("pack08")), "$ 4.99");
+    EXPECT_EQ(purchases->getPrice(product("starterpack01")), "$ 1.99");
+    EXPECT_EQ(purchases->getPrice("unknown"), "");
+    EXPECT_EQ(purchases->getStaticPrice(product("extramoves01")), 99);
+    EXPECT_EQ(purchases->getStaticPrice(product("starterpack01")), 0);
+    EXPECT_EQ(purchases->getDisplayName(product("vip30days")), "");
+}
+
+TEST_F(Purchase, APriceIsSavedAtOnceAndToldASecondLater) {
+    PriceTag first, second;
+    purchases->registerProductPriceListener(&first);
+    purchases->registerProductPriceListener(&second);
+    purchases->updatedProductPriceReceived(product("starterpack01"), "2,29 €");
+    EXPECT_EQ(purchases->getPrice(product("starterpack01")), "2,29 €");
+    EXPECT_EQ(memoryStore().committed().at("IAP_PRICE_" + product("starterpack01")), "2,29 €");
+
+    advance(0.9f);
+    EXPECT_THAT(first.prices, IsEmpty());
+    advance(0.2f);
+    EXPECT_THAT(first.prices, ElementsAre("2,29 €"));
+    EXPECT_THAT(second.prices, ElementsAre("2,29 €"));
+}
+
+TEST_F(Purchase, GemPacksFromTenDollarsOnMakeLivesUnlimited) {
+    buy("pack08");
+    EXPECT_EQ(gemsGained(), 85);
+    EXPECT_TRUE(game->getHasPurchased());
+    EXPECT_FALSE(game->getHasPurchasedTenDollarsOrAbove());
+    EXPECT_LE(game->getSecondsUntilUnlimitedLivesEnds(), 0);
+
+    buy("pack09");
+    EXPECT_EQ(gemsGained(), 85 + 195);
+    EXPECT_TRUE(game->getHasPurchasedTenDollarsOrAbove());
+    EXPECT_GT(game->getSecondsUntilUnlimitedLivesEnds(), 0);
+    EXPECT_THAT(argumentsOf("consumeProduct"), ElementsAre(ElementsAre(product("pack08")), ElementsAre(product("pack09"))));
+}
+
+TEST_F(Purchase, TwoReportsWithinASecondAreEachDeliveredOnce) {
+    purchases->provideContentForIdentifier(product("pack07"));
+    advance(0.5f);
+    purchases->provideContentForIdentifier(product("pack07"));
+    advance(0.6f);
+    EXPECT_EQ(gemsGained(), 15);
+    advance(5);
+    EXPECT_EQ(gemsGained(), 30);
+    EXPECT_THAT(argumentsOf("consumeProduct"), SizeIs(2));
+}
+
+TEST_F(Purchase, TheStarterPackBringsGemsAndBoosters) {
+    buy("starterpack01");
+    EXPECT_EQ(gemsGained(), 30);
+    EXPECT_THAT((std::vector{owned(Booster::Hammer), owned(Booster::Stripes), owned(Booster::Sword)}), ElementsAre(3, 2, 1));
+    EXPECT_TRUE(game->getHasPurchased());
+    EXPECT_FALSE(isBusy());
+    EXPECT_THAT(lastPostTo("/jfspurchase/"), HasSubstr("starterpack01&Amount=1.000000&Price=199.000000"));
+}
+
+TEST_F(Purchase, MembershipAndMovesArriveWithoutAPopup) {
+    buy("vip30days");
+    EXPECT_TRUE(game->isVIPEnabled());
+    for (const char* endpoint : {"/jfspurchase/", "/jfspurchasev/"}) {
+        EXPECT_THAT(lastPostTo(endpoint), HasSubstr("&Name=VIP&Amount=0.000000&Price=15.000000"));
+    }
+    buy("extramoves01");
+    EXPECT_EQ(owned(Booster::Geletime), 1);
+    EXPECT_FALSE(isBusy());
+    EXPECT_EQ(PopupManager::getInstance()->currentPopup(), nullptr);
+}
+
+TEST_F(Purchase, ALateApprovalIsStillDelivered) {
+    scriptedJava().answer("getPlatformName", "GOOGLE_PLAY");
+    javaSide.storeMode = FakeJavaSide::StoreMode::Late;
+    buy("pack07");
+    EXPECT_EQ(gemsGained(), 0);
+    advance(10);
+    EXPECT_EQ(gemsGained(), 15);
+}
+
+TEST_F(Purchase, FailuresUnknownProductsAndReportsWithoutASceneGrantNothing) {
+    buy("PACK07");
+    javaSide.storeMode = FakeJavaSide::StoreMode::Fail;
+    buy("pack07");
+    director().endScene();
+    purchases->provideContentForIdentifier(product("pack07"));
+    director().runScene(Scene::create());
+    advance(2);
+    EXPECT_EQ(gemsGained(), 0);
+    EXPECT_THAT(argumentsOf("consumeProduct"), IsEmpty());
+}
+
+}  // namespace
