@@ -13,7 +13,7 @@ protected:
         game.emplace("SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DISPLAY=" + display.name() + " XDG_DATA_HOME=" + home.path() +
                      " '" BIN_FOLDER "/ruder-flom' --sandbox " + arguments);
         ASSERT_TRUE(game->prints("App Start")) << game->errors();
-        window = std::to_string(std::stoul(display.xdotool("search --sync --onlyvisible --name 'Ruder Flom'")));
+        window = std::to_string(std::stoul(display.xdotool("search --sync --onlyvisible --class ruder-flom")));
     }
 
     TemporaryFolder home;
@@ -24,6 +24,7 @@ protected:
 
 TEST_F(Window, RestsWhileMinimisedAndClosesCleanly) {
     ASSERT_NO_FATAL_FAILURE(open("--size 360x640"));
+    EXPECT_EQ(display.xdotool("getwindowname " + window), "Ruder Flom\n");
     EXPECT_THAT(display.xdotool("getwindowgeometry " + window), HasSubstr("360x640"));
 
     display.xdotool("windowunmap --sync " + window);

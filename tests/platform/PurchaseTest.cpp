@@ -28,7 +28,14 @@ protected:
     void buy(const std::string& suffix) {
         purchases->requestBuyProduct(product(suffix));
         EXPECT_TRUE(isBusy());
+        advance(2.5f);
+    }
+
+    void acknowledge(const std::string& notice) {
+        EXPECT_TRUE(showsText(notice));
+        tapText("OK");
         advance(2);
+        EXPECT_FALSE(isBusy());
     }
 
     int gemsGained() const { return game->getWallet() - walletBefore; }
@@ -83,6 +90,7 @@ TEST_F(Purchase, APriceIsSavedAtOnceAndToldASecondLater) {
 
 TEST_F(Purchase, GemPacksFromTenDollarsOnMakeLivesUnlimited) {
     buy("pack08");
+    acknowledge("Have fun with your purchase!");
     EXPECT_EQ(gemsGained(), 85);
     EXPECT_TRUE(game->getHasPurchased());
     EXPECT_FALSE(game->getHasPurchasedTenDollarsOrAbove());
@@ -111,7 +119,7 @@ TEST_F(Purchase, TheStarterPackBringsGemsAndBoosters) {
     EXPECT_EQ(gemsGained(), 30);
     EXPECT_THAT((std::vector{owned(Booster::Hammer), owned(Booster::Stripes), owned(Booster::Sword)}), ElementsAre(3, 2, 1));
     EXPECT_TRUE(game->getHasPurchased());
-    EXPECT_FALSE(isBusy());
+    acknowledge("Have fun with your purchase!");
     EXPECT_THAT(lastPostTo("/jfspurchase/"), HasSubstr("starterpack01&Amount=1.000000&Price=199.000000"));
 }
 
@@ -140,6 +148,7 @@ TEST_F(Purchase, FailuresUnknownProductsAndReportsWithoutASceneGrantNothing) {
     buy("PACK07");
     javaSide.storeMode = FakeJavaSide::StoreMode::Fail;
     buy("pack07");
+    acknowledge("Sorry!");
     director().endScene();
     purchases->provideContentForIdentifier(product("pack07"));
     director().runScene(Scene::create());

@@ -143,6 +143,7 @@ TEST_F(Server, AFetchSendsTheScrambledIdUnescaped) {
 
 TEST_F(Server, ANewerRecordReplacesTheValuesThatItHolds) {
     fetch(Record().text());
+    EXPECT_TRUE(showsText("Progress is loaded from server!"));
     EXPECT_EQ(game->getWallet(), 500);
     EXPECT_THAT(game->getScores(true), ElementsAre(11, 22, 33));
     EXPECT_THAT(game->getStars(), ElementsAre(3, 3, 3));
@@ -160,6 +161,7 @@ TEST_F(Server, NewerLocalProgressIsUploaded) {
     Defaults::setEncodedIntForKey(kSaveCount, 7);
     const Store::Entries before = store().entries();
     fetch(Record().text());
+    EXPECT_THAT(visibleTexts(), IsEmpty());
     EXPECT_EQ(awaitCloudRequest("POST"),
               uploadOf({GameManager::kDefaultsKeyWallet, GameManager::kDefaultsKeyScore, GameManager::kDefaultsKeyStars,
                         BoosterManager::kDefaultsKeyBoostersInventory, kSaveCount}));
@@ -180,6 +182,13 @@ TEST_F(Server, EqualCountersOnlyLinkTheInstallation) {
     EXPECT_EQ(awaitCloudRequest("POST"), "POST /fbsetuuid/ UUID=" + md5(game->getUUID()) + "&FB=" + scrambledId(kPlayer));
     EXPECT_EQ(store().entries(), before);
     EXPECT_THAT(argumentsOf("queryForUserFacebookProfilePicture"), SizeIs(1));
+}
+
+TEST_F(Server, AFetchThatNobodyWaitsForShowsNoPopup) {
+    cloud.answerWith(Record().text());
+    stats->fbGetData(kPlayer);
+    ASSERT_TRUE(advanceInRealTimeUntil([&] { return game->getWallet() == 500; }));
+    EXPECT_THAT(visibleTexts(), IsEmpty());
 }
 
 TEST_F(Server, AFriendsRecordGivesOnlyTheirScores) {
@@ -215,6 +224,9 @@ TEST_F(Server, AFailedFetchEndsTheWaitAndStoresNothing) {
         game->facebookId = failure.player;
         fetch(failure.answer, failure.status);
         EXPECT_EQ(store().entries(), before);
+        EXPECT_TRUE(showsText("Cannot sync"));
+        PopupManager::getInstance()->dismissPopup();
+        advance(1);
     }
     EXPECT_EQ(cloud.request("POST"), "");
 

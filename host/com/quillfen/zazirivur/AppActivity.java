@@ -45,7 +45,7 @@ public final class AppActivity {
     // The device.
 
     public static String getAppVersion() {
-        return Desktop.VERSION;
+        return Build.VERSION;
     }
 
     public static String getPlatformName() {

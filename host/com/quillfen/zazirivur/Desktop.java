@@ -7,8 +7,6 @@ import java.util.StringJoiner;
  * and {@link UnityAdsWrapper} find them through {@link #current}.
  */
 final class Desktop {
-    static final String VERSION = Desktop.class.getPackage().getImplementationVersion();
-
     static Desktop current;
 
     final Options options;

@@ -21,7 +21,7 @@ public final class Main {
             if (options.help) {
                 System.out.print(Options.USAGE);
             } else if (options.version) {
-                System.out.println("Ruder Flom " + Desktop.VERSION);
+                System.out.println("Ruder Flom " + Build.VERSION);
             } else {
                 new Main().play(options);
             }

@@ -84,9 +84,9 @@ final class SandboxServer {
         return switch (path) {
             case "/feeds/download/spreadsheets/Export" ->
                 EVENT_DOCUMENT.equals(fields.get("key")) ? eventSchedule() : unlimitedLivesSchedule();
-            case "/store/apps/details" -> "<div itemprop=\"softwareVersion\"> " + Desktop.VERSION + " </div>";
-            case "/gp/mas/dl/android" -> "<li><strong>Version:</strong> " + Desktop.VERSION + "</li>";
-            case "/lookup" -> "{\"results\":[{\"version\":\"" + Desktop.VERSION + "\"}]}";
+            case "/store/apps/details" -> "<div itemprop=\"softwareVersion\"> " + Build.VERSION + " </div>";
+            case "/gp/mas/dl/android" -> "<li><strong>Version:</strong> " + Build.VERSION + "</li>";
+            case "/lookup" -> "{\"results\":[{\"version\":\"" + Build.VERSION + "\"}]}";
             case "/jfgetData/" -> cloud.fetch(owner);
             case "/jfsetData/" -> {
                 cloud.save(owner, fields);

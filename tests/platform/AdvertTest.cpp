@@ -1,0 +1,51 @@
+#include "platform/PlatformTest.h"
+#include "platform/UnityAdsWrapper.h"
+#include "support/FakeJavaSide.h"
+#include "ui/LoadingLayer.h"
+#include "ui/PopupManager.h"
+
+namespace {
+
+class Advert : public PlatformTest {
+protected:
+    static bool hasBonus() { return BoosterManager::getInstance()->getActive(BoosterManager::Type::UnityAds); }
+
+    FakeJavaSide javaSide{*this};
+};
+
+TEST_F(Advert, AWatchedVideoStartsTheWaitingLevelWithItsBonus) {
+    UnityAdsWrapper::unityAdsSelectedLevel = 3;
+    PopupManager::getInstance()->addBusyShroud(PopupManager::kUnityAdsShroudName);
+    UnityAdsWrapper::show(GameManager::kUnityAdsVideoStr);
+    EXPECT_TRUE(recordedAudio().music().paused);
+
+    waitForText("Thanks!");
+    EXPECT_FALSE(recordedAudio().music().paused);
+    EXPECT_FALSE(hasBonus());
+
+    advance(1);
+    tapText("OK");
+    waitForNode<LoadingLayer>();
+    EXPECT_TRUE(hasBonus());
+    EXPECT_EQ(game->getLastLevel(), 3);
+    EXPECT_EQ(game->getUnityAdsWatchedTime(), wallClock().now());
+    EXPECT_EQ(UnityAdsWrapper::unityAdsSelectedLevel, UnityAdsWrapper::kNoLevel);
+}
+
+TEST_F(Advert, AReportThatNobodyWaitsForOnlyTellsTheListeners) {
+    struct Listener final : UnityAdsWrapper::UnityAdsListener {
+        void unityAdsVideoWatched(const std::string& placement) override { heard += placement; }
+        void unityAdsVideoReady(const std::string&) override {}
+        std::string heard;
+    } listener;
+    UnityAdsWrapper::registerListener(&listener);
+    UnityAdsWrapper::registerListener(&listener);
+    UnityAdsWrapper::onVideoWatched("first");
+    UnityAdsWrapper::unregisterListener(&listener);
+    UnityAdsWrapper::onVideoWatched("second");
+    advance(2);
+    EXPECT_EQ(listener.heard, "first");
+    EXPECT_THAT(visibleTexts(), testing::IsEmpty());
+}
+
+}  // namespace
