@@ -6,6 +6,7 @@
 #include "engine/java/JavaClass.h"
 #include "engine/java/JniBridge.h"
 #include "model/GameManager.h"
+#include "model/SimpleXORUserDefaults.h"
 #include "model/StringUtilities.h"
 #include "platform/DeviceQueries.h"
 #include "platform/FacebookRequestManager.h"
@@ -36,10 +37,15 @@ jint JNICALL failOnJvmOutput(FILE*, const char* format, va_list arguments) {
 }
 
 JNIEnv* startCheckingJvm() {
-    const auto option = [](const char* text, void* extra = nullptr) { return JavaVMOption{const_cast<char*>(text), extra}; };
-    JavaVMOption options[] = {option("vfprintf", reinterpret_cast<void*>(failOnJvmOutput)), option("-Xcheck:jni"),
-                              option("-XX:+UseSerialGC"), option("-XX:-UsePerfData"),
-                              option("-Djava.awt.headless=true"), option("-Djava.class.path=" CLASS_PATH)};
+    const auto option = [](const char* text, void* extra = nullptr) {
+        return JavaVMOption{const_cast<char*>(text), extra};
+    };
+    JavaVMOption options[] = {option("vfprintf", reinterpret_cast<void*>(failOnJvmOutput)),
+                              option("-Xcheck:jni"),
+                              option("-XX:+UseSerialGC"),
+                              option("-XX:-UsePerfData"),
+                              option("-Djava.awt.headless=true"),
+                              option("-Djava.class.path=" CLASS_PATH)};
     JavaVMInitArgs arguments{JNI_VERSION_10, std::size(options), options, JNI_FALSE};
     JavaVM* jvm = nullptr;
     void* env = nullptr;
@@ -88,7 +94,8 @@ protected:
 
 void callDeviceAndAnalytics() {
     isConnectedToInternet();
-    for (const auto query : {getAppVersion, getPlatformName, getCountryName, getGameDataDir, getUniqueIdentifier}) query();
+    for (const auto query : {getAppVersion, getPlatformName, getCountryName, getGameDataDir, getUniqueIdentifier})
+        query();
     EXPECT_THAT(getLocalDateString(2016, 12, 31), testing::HasSubstr("2016"));
     SDKHelper::logABTestGroup("A");
     SDKHelper::logFirstAppVersion("1.0");
@@ -154,7 +161,8 @@ TEST_F(Sandbox, EveryJavaMethodIsFoundAndCalled) {
 TEST_F(Sandbox, AllTwentyNativesCanBeEntered) {
     open("data");
     game->setScore(100, 1);
-    EXPECT_EQ(kProbe.ask("askTheGame", ""s), "[499, Baroness' Pouch, true, 2, true, " + game->getABTestGroupStr() + "]");
+    EXPECT_EQ(kProbe.ask("askTheGame", ""s),
+              "[499, Baroness' Pouch, true, 2, true, " + game->getABTestGroupStr() + "]");
     EXPECT_EQ(kProbe.ask("enterEveryNativeWithNulls", 0), 20);
     advance(2);
 }
@@ -211,13 +219,15 @@ TEST_F(Sandbox, ProgressFollowsTheLoginToASecondDataDirectory) {
         game->setScore(1234, 1);
         game->setWallet(321, false);
         BoosterManager::getInstance()->setInventory(4, BoosterManager::Type::Hammer);
-        game->consumeDailyReward();
+        SimpleXORUserDefaults::setEncodedIntForKey(GameManager::kDefaultsKeyDailyRewardLastAwardedNumber, 1);
         SDKHelper::showFacebookLogin();
         // The server's tag is taken only from a record that is as new as the device, so the upload has then arrived.
         return playUntil([&] {
-            if (!game->facebookId.empty() && director().frameCount() % 30 == 0) StatsManager::getInstance()->fbGetData(game->facebookId);
-            return !game->serverPlayerTag.empty();
-        }) && !HasFailure();
+                   if (!game->facebookId.empty() && director().frameCount() % 30 == 0)
+                       StatsManager::getInstance()->fbGetData(game->facebookId);
+                   return !game->serverPlayerTag.empty();
+               }) &&
+               !HasFailure();
     }));
 
     open("second");

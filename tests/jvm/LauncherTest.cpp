@@ -14,7 +14,8 @@ namespace {
 class Launcher : public testing::Test {
 protected:
     /// A command that starts the game without a screen or sound.
-    std::string game(const std::string& options, const std::string& variables = "", const std::string& bin = BIN_FOLDER) const {
+    std::string game(const std::string& options, const std::string& variables = "",
+                     const std::string& bin = BIN_FOLDER) const {
         return "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME=" +
                home.path() + " " + variables + " '" + bin + "/ruder-flom' " + options;
     }
@@ -44,7 +45,8 @@ TEST_F(Launcher, HelpAndVersionNeedNoDisplayAndSaveNothing) {
 TEST_F(Launcher, RefusesBadInputInOneLine) {
     expectRefusal(game("--fast"), "--fast");
     expectRefusal(game("--data-dir"), "needs a value");
-    for (const std::string size : {"big", "0x0", "960x540", "540x99999999999"}) expectRefusal(game("--size " + size), size);
+    for (const std::string size : {"big", "0x0", "960x540", "540x99999999999"})
+        expectRefusal(game("--size " + size), size);
     expectRefusal(game("", "RUDER_FLOM_SETTINGS=colour=red"), "colour");
     expectRefusal(game("--data-dir " + home.write("file", "") + "/data"), "file/data");
     expectRefusal(game("", "SDL_VIDEODRIVER=x11"), "display");

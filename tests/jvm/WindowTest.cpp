@@ -10,8 +10,8 @@ namespace {
 class Window : public HarnessTest {
 protected:
     void open(const std::string& arguments = "") {
-        game.emplace("SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DISPLAY=" + display.name() + " XDG_DATA_HOME=" + home.path() +
-                     " '" BIN_FOLDER "/ruder-flom' --sandbox " + arguments);
+        game.emplace("SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DISPLAY=" + display.name() +
+                     " XDG_DATA_HOME=" + home.path() + " '" BIN_FOLDER "/ruder-flom' --sandbox " + arguments);
         ASSERT_TRUE(game->prints("App Start")) << game->errors();
         window = std::to_string(std::stoul(display.xdotool("search --sync --onlyvisible --class ruder-flom")));
     }

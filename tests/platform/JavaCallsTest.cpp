@@ -25,7 +25,8 @@ struct Receiver final : SDKHelper::FacebookReceivedRequestDelegate {
 };
 
 TEST_F(JavaCalls, MissingMethodsGiveNeutralValues) {
-    for (const char* method : {"getAppVersion", "isConnectedToInternet", "checkFacebookEnabled", "checkFacebookLoggedIn"}) {
+    for (const char* method :
+         {"getAppVersion", "isConnectedToInternet", "checkFacebookEnabled", "checkFacebookLoggedIn"}) {
         scriptedJava().answer(method, std::nullopt);
     }
     EXPECT_EQ(getAppVersion(), "");
@@ -97,7 +98,8 @@ TEST_F(JavaCalls, RequestsAreKeptOnceAndLeaveWithTheirPictures) {
     const TemporaryFolder pictures;
     FacebookRequestManager* social = FacebookRequestManager::getInstance();
     social->facebookProfilePictureReceived(pictures.write("player", "x"));
-    for (const char* id : {"a", "b", "c"}) social->facebookRequestReceived({id, "first", "", "", "", pictures.write(id, "x")});
+    for (const char* id : {"a", "b", "c"})
+        social->facebookRequestReceived({id, "first", "", "", "", pictures.write(id, "x")});
     social->facebookRequestReceived({"a", "second"});
 
     social->removeFacebookRequest(social->requests[1]);

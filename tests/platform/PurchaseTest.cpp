@@ -100,7 +100,8 @@ TEST_F(Purchase, GemPacksFromTenDollarsOnMakeLivesUnlimited) {
     EXPECT_EQ(gemsGained(), 85 + 195);
     EXPECT_TRUE(game->getHasPurchasedTenDollarsOrAbove());
     EXPECT_GT(game->getSecondsUntilUnlimitedLivesEnds(), 0);
-    EXPECT_THAT(argumentsOf("consumeProduct"), ElementsAre(ElementsAre(product("pack08")), ElementsAre(product("pack09"))));
+    EXPECT_THAT(argumentsOf("consumeProduct"),
+                ElementsAre(ElementsAre(product("pack08")), ElementsAre(product("pack09"))));
 }
 
 TEST_F(Purchase, TwoReportsWithinASecondAreEachDeliveredOnce) {
@@ -117,7 +118,8 @@ TEST_F(Purchase, TwoReportsWithinASecondAreEachDeliveredOnce) {
 TEST_F(Purchase, TheStarterPackBringsGemsAndBoosters) {
     buy("starterpack01");
     EXPECT_EQ(gemsGained(), 30);
-    EXPECT_THAT((std::vector{owned(Booster::Hammer), owned(Booster::Stripes), owned(Booster::Sword)}), ElementsAre(3, 2, 1));
+    EXPECT_THAT((std::vector{owned(Booster::Hammer), owned(Booster::Stripes), owned(Booster::Sword)}),
+                ElementsAre(3, 2, 1));
     EXPECT_TRUE(game->getHasPurchased());
     acknowledge("Have fun with your purchase!");
     EXPECT_THAT(lastPostTo("/jfspurchase/"), HasSubstr("starterpack01&Amount=1.000000&Price=199.000000"));

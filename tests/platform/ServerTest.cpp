@@ -41,7 +41,8 @@ struct Record {
     std::string saveCount = scrambledValue("5");
 
     std::string text() const {
-        return owner + ";" + wallet + ";" + scores + ";" + stars + ";" + boosters + ";" + dailyReward + ";" + saveCount + ";tag";
+        return owner + ";" + wallet + ";" + scores + ";" + stars + ";" + boosters + ";" + dailyReward + ";" +
+               saveCount + ";tag";
     }
 };
 
@@ -113,17 +114,21 @@ TEST_F(Server, EveryStatisticIsPostedAsTheServerReadsIt) {
         {[&] { stats->abtestIncrementResult(false); }, "jfsabtset/ " + id + "&ResParam=t"},
         {[&] { stats->logLogin(); }, "jfslogin/ " + id + "&Platform=DESKTOP&Version=1.2&Country=US"},
         {[&] { stats->logLevel(4); }, "jfsdata/ " + id + "&Level=4&Platform=DESKTOP&Version=1.2&Country=US"},
-        {[&] { stats->logLevelAttemptByUser(4); }, "jfsattemptsbyuser/ " + id + "&Level=4&Version=1.2&Platform=DESKTOP"},
+        {[&] { stats->logLevelAttemptByUser(4); },
+         "jfsattemptsbyuser/ " + id + "&Level=4&Version=1.2&Platform=DESKTOP"},
         {[&] { stats->logLevelLeftData(true, 4, 5, 6, 7, 8, -1); },
          "jfsmlbyuser/ Win=1&Level=4&Moves=5&Obj1=6&Obj2=7&Obj3=8&Obj4=-1&" + grouped + "&Platform=DESKTOP"},
         {[&] { stats->logAvgStars(4, 2, 900); }, "jfsavgstars/ Level=4&Stars=2&Scores=900&Platform=DESKTOP&" + grouped},
         {[&] { stats->logPurchase("VIP", 0, 15); },
-         "jfspurchase/ " + id + "&Name=VIP&Amount=0.000000&Price=15.000000&Level=2&MaxLevel=3&" + grouped + "&Platform=DESKTOP&Country=US"},
+         "jfspurchase/ " + id + "&Name=VIP&Amount=0.000000&Price=15.000000&Level=2&MaxLevel=3&" + grouped +
+             "&Platform=DESKTOP&Country=US"},
         {[&] { stats->logPurchaseValidated("VIP", 0, 15); },
-         "jfspurchasev/ " + id + "&Name=VIP&Amount=0.000000&Price=15.000000&Level=2&MaxLevel=3&Version=1.2&Platform=DESKTOP&Country=US"},
+         "jfspurchasev/ " + id +
+             "&Name=VIP&Amount=0.000000&Price=15.000000&Level=2&MaxLevel=3&Version=1.2&Platform=DESKTOP&Country=US"},
         {[&] { stats->logItemBuy("Lives", 9); },
          "jfsitem/ " + id + "&Name=Lives&Level=2&MaxLevel=3&Version=1.2&Platform=DESKTOP&Value=9"},
-        {[&] { stats->logItemUse("Cat"); }, "jfsitemuse/ " + id + "&Name=Cat&Level=2&MaxLevel=3&Version=1.2&Platform=DESKTOP"},
+        {[&] { stats->logItemUse("Cat"); },
+         "jfsitemuse/ " + id + "&Name=Cat&Level=2&MaxLevel=3&Version=1.2&Platform=DESKTOP"},
     };
     for (const auto& [log, expected] : cases) {
         const std::size_t before = statistics.requests().size();
@@ -179,7 +184,8 @@ TEST_F(Server, MoreLevelsWonOutweighTheCounter) {
 TEST_F(Server, EqualCountersOnlyLinkTheInstallation) {
     const Store::Entries before = store().entries();
     fetch(Record{.saveCount = scrambledValue("3")}.text());
-    EXPECT_EQ(awaitCloudRequest("POST"), "POST /fbsetuuid/ UUID=" + md5(game->getUUID()) + "&FB=" + scrambledId(kPlayer));
+    EXPECT_EQ(awaitCloudRequest("POST"),
+              "POST /fbsetuuid/ UUID=" + md5(game->getUUID()) + "&FB=" + scrambledId(kPlayer));
     EXPECT_EQ(store().entries(), before);
     EXPECT_THAT(argumentsOf("queryForUserFacebookProfilePicture"), SizeIs(1));
 }
