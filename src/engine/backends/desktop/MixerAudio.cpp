@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "engine/backends/desktop/Owned.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/io/Files.h"
@@ -24,9 +26,25 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
+void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+/// ALSA fills the terminal with its own complaints when there is no sound card; one line of ours is enough.
+void hushAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(ignoreComplaint);
+}
+
+/// The file stays ours, because the mixer forgets to close one that turns out to be damaged.
+Mix_Chunk* decodeEffect(const std::string& path) {
+    const Owned<SDL_RWops, SDL_RWclose> source(SDL_RWFromFile(path.c_str(), "rb"));
+    return source ? Mix_LoadWAV_RW(source.get(), SDL_FALSE) : nullptr;
+}
+
 }  // namespace
 
 MixerAudio::MixerAudio() {
+    hushAlsa();
     open_ = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
     if (open_) {
         Mix_AllocateChannels(kChannelCount);
@@ -59,7 +77,7 @@ void MixerAudio::setMusicVolume(float volume) {
 Mix_Chunk* MixerAudio::loadEffect(const std::string& file) {
     if (!open_) return nullptr;
     const auto [entry, isNew] = effects_.try_emplace(file);
-    if (isNew) entry->second = Mix_LoadWAV(files().fullPath(file).c_str());
+    if (isNew) entry->second = decodeEffect(files().fullPath(file));
     if (!entry->second) reportMissingAsset("sound", file);
     return entry->second;
 }
