@@ -17,12 +17,12 @@ constexpr std::array kExtraCards = {"ringo", "barry", "unknown"};
 constexpr int kHighestCardLevel = 5;
 constexpr int kAllStars = 3;
 
-/// The fewest stars on the levels from `first` to `last`; 0 when one of them has not been won.
-int fewestStars(const std::vector<int>& stars, int first, int last) {
+/// The fewest stars on the levels after `previous` up to `last`; 0 when one of them has not been won.
+int fewestStars(const std::vector<int>& stars, int previous, int last) {
     int fewest = kHighestCardLevel;
-    for (int level = first; level <= last; ++level) {
-        if (level > std::ssize(stars)) return 0;
-        fewest = std::min(fewest, stars[level - 1]);
+    for (int index = previous; index < last; ++index) {
+        if (index >= std::ssize(stars)) return 0;
+        fewest = std::min(fewest, stars[index]);
     }
     return std::max(fewest, 0);
 }
@@ -48,17 +48,17 @@ struct Collection {
 Collection surveyCollection(const GameManager& game) {
     const auto stars = saved::numbers(GameManager::kDefaultsKeyStars);
     Collection collection;
-    int first = 1;
+    int previous = 0;
     for (int character = 0; character < game.getCharacterCount(); ++character) {
         const int last = game.getCharacterMapLevel(character);
         if (last <= 0) {
             collection.levels.push_back(pumpkingCardLevel(game));
         } else {
-            collection.levels.push_back(fewestStars(stars, first, last));
-            collection.begun |= first <= last && fewestStars(stars, first, first) > 0;
+            collection.levels.push_back(fewestStars(stars, previous, last));
+            collection.begun |= previous < last && fewestStars(stars, previous, previous + 1) > 0;
             collection.lowestLevel = std::min(collection.lowestLevel, collection.levels.back());
         }
-        first = std::max(last, 0) + 1;
+        previous = std::max(last, 0);
     }
     return collection;
 }
@@ -122,7 +122,7 @@ GameManager::CharactersNews GameManager::getCharactersNews() const {
     for (int character = 0; character < getCharacterCount(); ++character) {
         const bool isPumpking = character == kPumpkingCard;
         const int level =
-            isPumpking ? pumpkingCardLevel(*this) : fewestStars(stars, 1, getCharacterMapLevel(character));
+            isPumpking ? pumpkingCardLevel(*this) : fewestStars(stars, 0, getCharacterMapLevel(character));
         if (isPumpking && level == 0) continue;
         if (lastPrizeTimes[character] == 0) {
             result.news |= level > 0 && slotIsFree;

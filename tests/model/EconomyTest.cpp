@@ -1,0 +1,100 @@
+#include "ModelTest.h"
+#include "model/Calendar.h"
+#include "model/Settings.h"
+#include "ui/Meter.h"
+
+namespace {
+
+using EconomyTest = ModelTest;
+
+TEST_F(EconomyTest, UnlimitedLivesLastTwoHoursOrToTheEndOfTheWindow) {
+    game().setLives(1);
+    game().setLivesUnlimited();
+    game().setLives(0);
+    skipTime(7000);
+    EXPECT_EQ(game().getSecondsUntilUnlimitedLivesEnds(), 200);
+
+    game().unlimitedLivesSchedule = {{"2024-06-12", "13:00:00", "2024-06-12", "17:00:00"}};
+    game().unlimitedLivesScheduleValid = true;
+    EXPECT_EQ(game().getSecondsUntilUnlimitedLivesEnds(), 5 * kSecondsPerHour - 7000);
+    skipTime(kSecondsPerDay);
+    EXPECT_LT(game().getSecondsUntilUnlimitedLivesEnds(), 0);
+    EXPECT_EQ(game().getLivesFromDefaults(), 5);
+
+    skipTime(-5 * kSecondsPerDay);
+    EXPECT_EQ(game().getSecondsUntilUnlimitedLivesEnds(), 7200);
+}
+
+TEST_F(EconomyTest, MetersFollowTheirOwnKindForAsLongAsTheyLive) {
+    loadCommonSprites();
+    Meter* lives = Meter::create(Meter::Type::Lives, 5, &game());
+    Meter* gems = Meter::create(Meter::Type::Gems, 25, &game());
+    game().setLives(3);
+    game().setWallet(20, true);
+    game().setWallet(10, false);
+    EXPECT_EQ(lives->value(), 3);
+    EXPECT_EQ(gems->value(), 20);
+
+    game().setLivesUnlimited();
+    EXPECT_TRUE(lives->isUnlimited());
+    skipTime(7201);
+    EXPECT_EQ(game().getLives(), 5);
+    EXPECT_FALSE(lives->isUnlimited());
+    step();
+    EXPECT_THAT(game().meters, IsEmpty());
+}
+
+TEST_F(EconomyTest, SpendingIsLoggedSavedAndCopiedToTheCloud) {
+    settings().statisticsHost = "stats.test";
+    game().setWallet(40, false);
+    EXPECT_THAT(scriptedHttp().requestsTo("jfsetData"), IsEmpty());
+    game().facebookId = "42";
+    game().setWallet(5, false);
+    EXPECT_THAT(argumentsOf<double>("logSpentCredits", 1), ElementsAre(35));
+    EXPECT_EQ(scriptedHttp().requestsTo("jfsetData").size(), 1u);
+    EXPECT_EQ(saved::number("ZAZIRIVUR_DEFAULTS_LAST_SAVED_COUNT"), 2);
+    EXPECT_TRUE(allIsFlushed());
+}
+
+TEST_F(EconomyTest, RewardsAreReportedByTheirWorth) {
+    game().setGameCenterEnabled(true);
+    game().logGameCenterSource(
+        std::vector<GameManager::RewardContent>{{7, "Gem"}, {1, "magnet"}, {1, "Life"}, {2, "Sword"}});
+    game().logGameCenterSink(Booster::Pumpkin);
+    EXPECT_THAT(argumentsOf<int>("submitEvent", 1), ElementsAre(700, 1167, 2000, 2500));
+    EXPECT_EQ(argumentsOf<std::string>("submitEvent").back(), settings().gemsSpentEventId);
+    EXPECT_EQ(game().getLivesAddCount(3, 0.1f), 10);
+    EXPECT_EQ(game().getBoosterAddCount(5, 0.2f), 18);
+}
+
+TEST_F(EconomyTest, JoiningVIPTakesNoLivesAway) {
+    loadCommonSprites();
+    game().setLives(18);
+    game().addVIPSubscription();
+    EXPECT_EQ(game().getLives(), 18);
+}
+
+TEST_F(EconomyTest, StoredDatesThatAreNoDatesAreWorthNothing) {
+    game();
+    saved::set(GameManager::kDefaultsKeyVIPExpirationDate, "2024-07-01");
+    saved::set(GameManager::kDefaultsKeyVIPLastWeeklyAvailableDate, "last week");
+    EXPECT_EQ(game().getWeeklyVIPAwardGems(), 0);
+    saved::set(GameManager::kDefaultsKeyVIPExpirationDate, "never");
+    EXPECT_FALSE(game().isVIPEnabled());
+}
+
+TEST_F(EconomyTest, AGarbledSaveStartsAfresh) {
+    playEarlierRun([&] {
+        win({3, 2});
+        game().setWallet(900, false);
+        game().setLives(1);
+        boosters().setInventory(4, Booster::Cat);
+    });
+    for (auto& [name, value] : options.saved) std::ranges::reverse(value);
+    EXPECT_EQ(game().getLatestLevel(), 1);
+    EXPECT_EQ(game().getWallet(), 25);
+    EXPECT_EQ(game().getLives(), 5);
+    EXPECT_EQ(boosters().getInventory(Booster::Cat), 0);
+}
+
+}  // namespace
