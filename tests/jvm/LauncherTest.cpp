@@ -76,6 +76,11 @@ TEST_F(Launcher, ADataDirectoryServesOneGameAtATime) {
     EXPECT_THAT(next.output(), testing::Not(HasSubstr("logFirstAppVersion")));
 }
 
+TEST_F(Launcher, ALinkIsFollowedOnceTheTitleScreenShows) {
+    Program program(game("--sandbox --link map"));
+    EXPECT_TRUE(program.prints("logScreen(Map)")) << program.errors();
+}
+
 TEST_F(Launcher, StartsDespiteADamagedSaveAndNoSound) {
     home.write("save.db", "not a database, but the player's all the same");
     Program program(game("--sandbox --platform AMAZON --data-dir " + home.path(), "SDL_AUDIODRIVER=absent"));

@@ -16,6 +16,19 @@ protected:
         window = std::to_string(std::stoul(display.xdotool("search --sync --onlyvisible --class ruder-flom")));
     }
 
+    /// Where the title screen's PLAY button lies in a window's picture of the usual shape, in fractions from its top left.
+    Vec2 findPlayButton() {
+        launch();
+        waitFor([] { return findByFrame("splash_button_play") != nullptr; });
+        const Node* button = findByFrame("splash_button_play");
+        const Vec2 middle = button->toWorld(button->center());
+        return {middle.x / visibleSize().width, 1 - middle.y / visibleSize().height};
+    }
+
+    void click(float x, float y) {
+        display.xdotool("mousemove --window " + window + " " + std::to_string(std::lround(x)) + " " + std::to_string(std::lround(y)) + " mousedown 1 sleep 0.1 mouseup 1");
+    }
+
     TemporaryFolder home;
     XDisplay display;
     std::optional<Program> game;
@@ -35,6 +48,26 @@ TEST_F(Window, RestsWhileMinimisedAndClosesCleanly) {
     display.askToClose(window);
     EXPECT_EQ(game->exitCode(), 0) << game->errors();
     EXPECT_NE(home.read("ruder-flom/save.db"), "");
+}
+
+TEST_F(Window, TheMouseFindsPlayInALetterboxedWindow) {
+    const Vec2 play = findPlayButton();
+    ASSERT_NO_FATAL_FAILURE(open("--size 360x640"));
+    ASSERT_TRUE(game->prints("logScreen(Splash)"));
+
+    // The picture becomes 180 by 320, between two bars that are 310 wide.
+    display.xdotool("windowsize --sync " + window + " 800 320");
+    EXPECT_TRUE(eventually([&] {
+        click(310 + 180 * play.x, 320 * play.y);
+        return game->output().find("/jfsattempts/(Level=1") != std::string::npos;
+    })) << game->output();
+}
+
+TEST_F(Window, EscapeLeavesFromTheTitleScreen) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(game->prints("logScreen(Splash)"));
+    display.xdotool("windowfocus --sync " + window + " key Escape");
+    EXPECT_EQ(game->exitCode(), 0) << game->errors();
 }
 
 }  // namespace

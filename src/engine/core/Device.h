@@ -26,6 +26,8 @@ public:
     virtual void setTitle(const std::string& title) = 0;
     /// Shows a web address in the browser. False for an empty address or when nothing could open it.
     virtual bool openLink(const std::string& url) = 0;
+    /// Ends the game before the next frame, as closing its window does: saved, and with exit status 0.
+    virtual void quit() = 0;
 };
 
 }  // namespace engine

@@ -113,4 +113,9 @@ bool GlWindow::openLink(const std::string& url) {
     return (url.starts_with("https://") || url.starts_with("http://")) && SDL_OpenURL(url.c_str()) == 0;
 }
 
+void GlWindow::quit() {
+    SDL_Event event{.type = SDL_QUIT};
+    SDL_PushEvent(&event);
+}
+
 }  // namespace engine

@@ -33,6 +33,7 @@ public:
     void setTitle(const std::string& title) override;
     /// Only web addresses are opened.
     bool openLink(const std::string& url) override;
+    void quit() override;
 
 private:
     SDL_Window* window_ = nullptr;

@@ -14,6 +14,7 @@ public:
 
     const std::string& title() const { return title_; }
     const std::vector<std::string>& openedLinks() const { return openedLinks_; }
+    bool hasQuit() const { return hasQuit_; }
 
     Size visibleSize() const override { return visibleSize_; }
     void setTitle(const std::string& title) override { title_ = title; }
@@ -21,11 +22,13 @@ public:
         if (!url.empty()) openedLinks_.push_back(url);
         return !url.empty();
     }
+    void quit() override { hasQuit_ = true; }
 
 private:
     Size visibleSize_;
     std::string title_;
     std::vector<std::string> openedLinks_;
+    bool hasQuit_ = false;
 };
 
 }  // namespace engine
