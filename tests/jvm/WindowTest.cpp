@@ -10,13 +10,15 @@ namespace {
 class Window : public HarnessTest {
 protected:
     void open(const std::string& arguments = "") {
-        game.emplace("SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DISPLAY=" + display.name() +
-                     " XDG_DATA_HOME=" + home.path() + " '" BIN_FOLDER "/ruder-flom' --sandbox " + arguments);
+        game.emplace(
+            "JAVA_TOOL_OPTIONS=-Xcheck:jni SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DISPLAY=" + display.name() +
+            " XDG_DATA_HOME=" + home.path() + " '" BIN_FOLDER "/ruder-flom' --sandbox " + arguments);
         ASSERT_TRUE(game->prints("App Start")) << game->errors();
         window = std::to_string(std::stoul(display.xdotool("search --sync --onlyvisible --class ruder-flom")));
     }
 
-    /// Where the title screen's PLAY button lies in a window's picture of the usual shape, in fractions from its top left.
+    /// Where the title screen's PLAY button lies in a window's picture of the usual shape, in fractions from its top
+    /// left.
     Vec2 findPlayButton() {
         launch();
         waitFor([] { return findByFrame("splash_button_play") != nullptr; });
@@ -26,7 +28,8 @@ protected:
     }
 
     void click(float x, float y) {
-        display.xdotool("mousemove --window " + window + " " + std::to_string(std::lround(x)) + " " + std::to_string(std::lround(y)) + " mousedown 1 sleep 0.1 mouseup 1");
+        display.xdotool("mousemove --window " + window + " " + std::to_string(std::lround(x)) + " " +
+                        std::to_string(std::lround(y)) + " mousedown 1 sleep 0.1 mouseup 1");
     }
 
     TemporaryFolder home;
@@ -47,6 +50,7 @@ TEST_F(Window, RestsWhileMinimisedAndClosesCleanly) {
 
     display.askToClose(window);
     EXPECT_EQ(game->exitCode(), 0) << game->errors();
+    EXPECT_THAT(game->output(), testing::Not(testing::ContainsRegex("WARNING|Warning")));
     EXPECT_NE(home.read("ruder-flom/save.db"), "");
 }
 
