@@ -41,8 +41,8 @@ PopupFrameOptions tabbedFrame(std::string title, Size size, PopupFigureheadStyle
 
 void showPlainNotice(const NoticeTexts& texts, const char* title, const char* body, PopupFigureheadStyle figurehead,
                      PopupOptions options) {
-    const auto [width, height] = unit();
     PopupBuilder popup;
+    const auto [width, height] = unit();
     popup.addText(texts.body(body), bodySize(), {0, -0.45f * height});
     popup.addButton(greenButton(texts.dismiss("OK"), dismissPopup), {0, -0.08f * width - 1.3f * height});
     popup.show(tabbedFrame(texts.title(title), {2 * width, 2.3f * height}, figurehead), std::move(options));
@@ -135,8 +135,8 @@ void CommonPopups::showNoConnection(Callback onClose) {
 
 void CommonPopups::showNewUpdateAvailable(Callback onClose) {
     const NoticeTexts texts{"New Update Popup"};
-    const auto [width, height] = unit();
     PopupBuilder popup;
+    const auto [width, height] = unit();
 
     auto* box = popup.add(stretchedBox("uipolish_losemessage", {1.7f * width, 1.6f * height}), {0, -0.9f * height});
     const auto body = texts.body("There is new update for\nRuder Flom. Update now for\nthe new levels and features!");

@@ -7,6 +7,8 @@ void Continuation::dismissAndRunInstead(Callback other) const {
 }
 
 PopupBuilder::PopupBuilder(Callback continuation) : continuation_(std::move(continuation)) {
+    // The manager holds the popups' art, which the content needs before there is a frame.
+    PopupManager::getInstance();
     menu_->setName("menu");
 }
 
@@ -44,6 +46,11 @@ void PopupBuilder::show(PopupOptions options) const {
 void PopupBuilder::show(PopupFrameOptions frame, PopupOptions options) {
     buildFrame(std::move(frame));
     show(std::move(options));
+}
+
+Callback answering(std::function<void(bool)> callback, bool answer) {
+    if (!callback) return {};
+    return [callback = std::move(callback), answer] { callback(answer); };
 }
 
 void dismissPopup() {

@@ -72,5 +72,8 @@ private:
     Continuation continuation_;
 };
 
+/// Gives this answer to a callback that may be empty.
+Callback answering(std::function<void(bool)> callback, bool answer);
+
 /// The handler of a button that only dismisses the popup on screen.
 void dismissPopup();

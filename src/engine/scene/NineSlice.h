@@ -30,6 +30,7 @@ public:
 
     /// False when the frame is missing.
     bool setFrame(const std::string& name);
+    bool setFrame(SpriteFrame* frame);
     SpriteFrame* frame() const { return frame_; }
     const Insets& insets() const { return insets_; }
     void setInsets(Insets insets) { insets_ = insets; }

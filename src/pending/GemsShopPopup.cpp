@@ -1,3 +1,0 @@
-#include "popups/GemsShopPopup.h"
-
-void GemsShopPopup::showGemsShop(bool, Callback) {}
