@@ -76,11 +76,7 @@ public:
     }
 
 private:
-    struct IconButton {
-        Sprite* picture;
-        Sprite* icon;
-        MenuItem* item;
-    };
+    using IconButton = SettingsMenuGameCenter::Button;
 
     Vec2 at(float x, float y) const { return {x * unit_, y * height_}; }
 

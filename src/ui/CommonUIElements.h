@@ -104,7 +104,7 @@ struct PopupFrameOptions {
     bool closeButton = true;
     /// Runs right after the close button has dismissed the popup, and for no other dismissal.
     Callback onClose;
-    /// Becomes the popup's close callback while the share box is ticked.
+    /// Runs with the popup's close callback while the share box is ticked.
     Callback onShare;
     /// Of the border; the close button lies one higher.
     int zOrder = 0;

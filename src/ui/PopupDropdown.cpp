@@ -56,7 +56,8 @@ Node* connectBox(Node* popup) {
     return box;
 }
 
-void toggleShare(Sprite* tick, const Callback& onShare) {
+/// `plainClose` keeps the popup's own close callback while the box is ticked.
+void toggleShare(Sprite* tick, const Callback& onShare, Callback& plainClose) {
     const bool ticked = tick->tag() == kUnticked;
     tick->setTag(ticked ? kTicked : kUnticked);
     tick->stopAllActions();
@@ -67,7 +68,13 @@ void toggleShare(Sprite* tick, const Callback& onShare) {
     } else {
         tick->run(sequence(scaleTo(0.1f, 0), hide()));
     }
-    PopupManager::getInstance()->closeCallback = ticked ? onShare : nullptr;
+
+    Callback& onClose = PopupManager::getInstance()->closeCallback;
+    const auto shareAndClose = [onShare, onClose] {
+        runIfSet(onShare);
+        runIfSet(onClose);
+    };
+    plainClose = std::exchange(onClose, ticked ? shareAndClose : plainClose);
 }
 
 Node* shareBox(const Callback& onShare) {
@@ -82,7 +89,7 @@ Node* shareBox(const Callback& onShare) {
     auto* image = Node::create();
     image->setSize({label->boundingBox().maxX(), tick->height()});
     image->add(square, image->at(0, 0.5f), kAnchorLeft);
-    auto* toggle = MenuItemSpriteFeedback::create(image, [tick, onShare] { toggleShare(tick, onShare); },
+    auto* toggle = MenuItemSpriteFeedback::create(image, [tick, onShare, plainClose = std::make_shared<Callback>()] { toggleShare(tick, onShare, *plainClose); },
                                                   {.pressScale = {1.5f, 1.5f}, .scaleTarget = tick});
 
     auto* box = Sprite::fromFrame(kBoxFrame);

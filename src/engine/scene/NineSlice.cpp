@@ -55,7 +55,11 @@ NineSlice* NineSlice::fromFrame(const std::string& name, Insets insets, Size siz
 }
 
 bool NineSlice::setFrame(const std::string& name) {
-    frame_ = frameCache().get(name);
+    return setFrame(frameCache().get(name));
+}
+
+bool NineSlice::setFrame(SpriteFrame* frame) {
+    frame_ = frame;
     if (!frame_) return false;
     setSize(frame_->size());
     insets_ = Insets::fractionOf(size(), 1.0f / 3);
