@@ -163,7 +163,7 @@ void CommonPopups::showUnityAdsWatchedSuccessfully(Callback onClose) {
                       0.32f * height, {0, bottomOf(picture) - 0.1f * width - 0.45f * height});
     auto* ok = greenButton(_x("OK", "Unity Ads Watched Popup, Clicked to Dismiss the Popup"), dismissPopup);
 
-    popup.show(
-        {.title = _x("Thanks!", "Unity Ads Watched Popup Title"), .size = {2 * width, addAdvertButton(popup, text, ok)}},
-        {.stackOnTop = true, .onClose = std::move(onClose)});
+    popup.show({.title = _x("Thanks!", "Unity Ads Watched Popup Title"),
+                .size = {2 * width, addAdvertButton(popup, text, ok)}},
+               {.stackOnTop = true, .onClose = std::move(onClose)});
 }

@@ -67,8 +67,9 @@ Label* heading(const std::string& text, float size) {
 }
 
 Node* scoreTargetLine(int target, float boxHeight) {
-    auto* caption = CommonUIElements::ruderLabel(
-        LabelStyle::Solid, _x("SCORE: ", "Level Details Popup, Selected Level Score"), 0.25f * boxHeight, {kScoreColor});
+    auto* caption =
+        CommonUIElements::ruderLabel(LabelStyle::Solid, _x("SCORE: ", "Level Details Popup, Selected Level Score"),
+                                     0.25f * boxHeight, {kScoreColor});
     auto* number = CommonUIElements::ruderLabel(LabelStyle::HudNumbers, std::to_string(target), 0.3f * boxHeight);
     auto* line = Node::create();
     line->add(caption, {-number->boxWidth() / 2, 0.02f * caption->height()});
@@ -116,9 +117,11 @@ private:
         const int earned = game_->getStars(level_);
         Rect extent;
         for (int star = 0; star < kStarCount; ++star) {
-            auto* sprite = scaledSprite(numberedName(star < earned ? "uipolish_star" : "uipolish_emptystar", star + 1), 1.1f);
+            auto* sprite =
+                scaledSprite(numberedName(star < earned ? "uipolish_star" : "uipolish_emptystar", star + 1), 1.1f);
             const int side = star - 1;
-            popup_.add(sprite, sprite->at(1.27f * side, -3.35f - 0.4f * std::abs(side)) - Vec2{0, unit_}, Vec2{0.5f, -2.3f});
+            popup_.add(sprite, sprite->at(1.27f * side, -3.35f - 0.4f * std::abs(side)) - Vec2{0, unit_},
+                       Vec2{0.5f, -2.3f});
             extent = star == 0 ? sprite->boundingBox() : extent.unionWith(sprite->boundingBox());
         }
         return extent;
@@ -131,8 +134,9 @@ private:
 
         const int stars = game_->getStars(level_);
         const bool replay = game_->getScore(level_) > 0 && stars >= 0;
-        Node* line = replay ? scoreTargetLine(game_->getScoreGoal(level_)[std::min(stars, kStarCount - 1)], box->height())
-                            : goalsLine(level_, box->height());
+        Node* line = replay
+                         ? scoreTargetLine(game_->getScoreGoal(level_)[std::min(stars, kStarCount - 1)], box->height())
+                         : goalsLine(level_, box->height());
         box->add(line, box->at(0.5f, 0.38f), kAnchorCenter);
         return box;
     }
@@ -164,9 +168,9 @@ private:
     }
 
     MenuItem* boosterButton(Booster booster) const {
-        const Callback afterSelection = booster == tutorialBooster_
-                                            ? popup_.closeHandlerInstead([level = level_] { startTutorialLevel(level); })
-                                            : nullptr;
+        const Callback afterSelection =
+            booster == tutorialBooster_ ? popup_.closeHandlerInstead([level = level_] { startTutorialLevel(level); })
+                                        : nullptr;
         const auto select = [afterSelection](Booster type, bool wanted) {
             BoosterManager::getInstance()->setActive(wanted, type, false);
             runIfSet(afterSelection);

@@ -116,7 +116,8 @@ private:
         row->setName("smgc");
         constexpr char kFrame[] = "settings_button01";
         row->signIn = addIconButton(kFrame, "settings_icon_google", -1, y, toggleGameServices);
-        row->achievements = addIconButton(kFrame, "settings_icon_achievements", 0, y, GameCenterHelper::showAchievements);
+        row->achievements =
+            addIconButton(kFrame, "settings_icon_achievements", 0, y, GameCenterHelper::showAchievements);
         row->leaderboard = addIconButton(kFrame, "settings_icon_leaderboard", 1, y, GameCenterHelper::showScores);
         GameCenterHelper::isGameCenterConnected() ? row->enableGameCenter() : row->disableGameCenter();
     }
@@ -180,7 +181,7 @@ private:
     const Callback onHome_;
     PopupBuilder popup_;
     const float height_ = visibleSize().height;
-    const float unit_ = std::min(height_, kWidestAspect * visibleSize().width);
+    const float unit_ = std::min(height_, kWidestAspect* visibleSize().width);
     const float scale_ = unit_ / (kDrawnAspect * visibleSize().width);
 };
 

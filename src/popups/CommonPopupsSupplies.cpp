@@ -66,7 +66,8 @@ private:
 
     bool showsCountBadge() const {
         const Type type = supplies_.type;
-        return type == Type::NewBooster || type == Type::FreeBooster || (type == Type::Booster && !supplies_.hasThreePacks());
+        return type == Type::NewBooster || type == Type::FreeBooster ||
+               (type == Type::Booster && !supplies_.hasThreePacks());
     }
 
     void addIllustration() const {
@@ -82,7 +83,8 @@ private:
         }
         if (supplies_.withGems) {
             auto* gem = picture->add(scaledSprite("UI_icon_gem_big", 1.25f), picture->at(0.65f, 0.5f));
-            gem->add(countLabel(LabelStyle::HudNumbers, supplies_.giftGems, gem->height() / 2), gem->at(1.2f, 0), badgeAnchor);
+            gem->add(countLabel(LabelStyle::HudNumbers, supplies_.giftGems, gem->height() / 2), gem->at(1.2f, 0),
+                     badgeAnchor);
         }
     }
 
@@ -107,13 +109,15 @@ private:
         auto* row = frame_->add(stretchedSlot("VIP_timerslot", {0.88f * frame_->width(), 0.18f * frame_->height()}),
                                 frame_->at(0.5f, y));
         if (index > 0) {
-            row->add(scaledSprite(numberedName("boostershop_banner", index), 0.95f), row->at(0.02f, 0.88f), kAnchorTopLeft);
+            row->add(scaledSprite(numberedName("boostershop_banner", index), 0.95f), row->at(0.02f, 0.88f),
+                     kAnchorTopLeft);
         }
 
         const bool lives = supplies_.type == Type::Lives;
         const Sprite* goods = row->add(scaled(icon(), lives ? 1.05f : 0.7f), row->at(0.13f, lives ? 0.59f : 0.55f));
         const float countSize = (lives ? 0.44f : 0.33f) * goods->height();
-        row->add(countLabel(LabelStyle::MapTitles, supplies_.count(pack), countSize), {0.21f * row->width(), countSize});
+        row->add(countLabel(LabelStyle::MapTitles, supplies_.count(pack), countSize),
+                 {0.21f * row->width(), countSize});
 
         auto* buy = CommonUIElements::priceIconButton(
             kButtonSmall, {.price = supplies_.price(pack), .priceX = 0.63f, .priceAnchor = kAnchorCenter},

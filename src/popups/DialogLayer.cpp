@@ -155,7 +155,8 @@ void DialogLayer::continueWithSameSpeaker() {
     if (!portrait_) return;
 
     if (!current_.speaker.empty()) {
-        Sprite* old = std::exchange(portrait_, makeCharacterSprite(current_.speaker, current_.expression, current_.tints));
+        Sprite* old =
+            std::exchange(portrait_, makeCharacterSprite(current_.speaker, current_.expression, current_.tints));
         add(portrait_, old->position(), old->anchor())->setScale(old->scaleX(), old->scaleY());
         removeChild(old);
     } else if (const auto shift = std::exchange(shiftBack_, {})) {

@@ -15,9 +15,9 @@ struct Tinting {
 };
 
 const std::map<std::string, Tinting> kTintedSpeakers = {
-    {"bear", {GraphicsManager::kColorFromVertexShader}},     {"worm", {GraphicsManager::kColorFromVertexShader, true}},
-    {"ghost", {GraphicsManager::kColorFromVertexShader}},    {"cloud", {GraphicsManager::kHueFromVertexShader}},
-    {"fish", {GraphicsManager::kHueFromVertexShader}},       {"ring", {GraphicsManager::kHueFromVertexShader, true}},
+    {"bear", {GraphicsManager::kColorFromVertexShader}},    {"worm", {GraphicsManager::kColorFromVertexShader, true}},
+    {"ghost", {GraphicsManager::kColorFromVertexShader}},   {"cloud", {GraphicsManager::kHueFromVertexShader}},
+    {"fish", {GraphicsManager::kHueFromVertexShader}},      {"ring", {GraphicsManager::kHueFromVertexShader, true}},
     {"cow", {GraphicsManager::kHueFromVertexShader, true}},
 };
 
@@ -29,7 +29,8 @@ const std::string& itemOrEmpty(const std::vector<std::string>& items, std::size_
 PortraitTints parseTints(const std::string& cell) {
     const std::vector<int> channels = StringUtilities::splitToInt(StringUtilities::trimmed(cell), ";");
     const auto colorAt = [&](std::size_t first) {
-        return channels.size() >= first + 3 ? Color3{channels[first], channels[first + 1], channels[first + 2]} : kBlack;
+        return channels.size() >= first + 3 ? Color3{channels[first], channels[first + 1], channels[first + 2]}
+                                            : kBlack;
     };
     return {colorAt(0), colorAt(3)};
 }

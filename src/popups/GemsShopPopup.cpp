@@ -83,8 +83,10 @@ public:
 
     void addPrice(int pack, Node* parent, Vec2 position, float size, Size room, Color3 outlineColor) {
         const std::string price = PurchaseManager::getInstance()->getPrice(productId(pack));
-        for (const auto& [style, color] : {std::pair{LabelStyle::ButtonTextOutline, outlineColor}, {LabelStyle::ButtonText, kWhite}}) {
-            auto* label = CommonUIElements::ruderLabel(style, price, size, {.color = color, .maxSize = room, .wrap = false});
+        for (const auto& [style, color] :
+             {std::pair{LabelStyle::ButtonTextOutline, outlineColor}, {LabelStyle::ButtonText, kWhite}}) {
+            auto* label =
+                CommonUIElements::ruderLabel(style, price, size, {.color = color, .maxSize = room, .wrap = false});
             priceLabels_[productId(pack)].push_back(parent->add(label, position));
         }
     }
@@ -129,7 +131,8 @@ float addBackdrop(const PopupBuilder& popup) {
 }
 
 void addSparkle(Sprite* picture, int pack) {
-    auto* sparkle = picture->add(scaled(ParticleSystem::fromFile("Particles/DailyRewardSparkle.plist"), 2), picture->center());
+    auto* sparkle =
+        picture->add(scaled(ParticleSystem::fromFile("Particles/DailyRewardSparkle.plist"), 2), picture->center());
     sparkle->config().maxParticles = kSparkleCounts[pack];
     sparkle->config().sourceX.variance *= picture->width() / frameSize("shop_gemitem06").width;
 }
@@ -145,8 +148,8 @@ Node* packCard(PackList& list, int pack) {
     list.wiggleOutOfStep(pack, button);
 
     const bool withLives = pack >= kFirstPackWithLives;
-    auto* picture =
-        card->add(Sprite::fromFrame(numberedName("shop_gemitem", pack + 1)), card->at(0.49f, withLives ? 0.57f : 0.54f));
+    auto* picture = card->add(Sprite::fromFrame(numberedName("shop_gemitem", pack + 1)),
+                              card->at(0.49f, withLives ? 0.57f : 0.54f));
     if (isOn(PurchaseManager::kShopSparkle)) addSparkle(picture, pack);
     if (withLives) card->add(Sprite::fromFrame("shop_unlimitedlives_banner"), card->at(0.47f, 0.27f));
     card->add(gemCount(pack, LabelStyle::MapTitles, 0.5f * card->height()), card->at(0.17f, 0.58f));

@@ -78,7 +78,8 @@ void SpeechBox::changeText(const std::string& text, bool raised) {
 
 /// May follow `hideHint` at once: the hint has faded out before it comes back.
 void SpeechBox::showHint() {
-    const auto pulse = sequence(sineInOut(scaleTo(0.375f, 1.075f * hintScale_)), sineInOut(scaleTo(0.375f, hintScale_)));
+    const auto pulse =
+        sequence(sineInOut(scaleTo(0.375f, 1.075f * hintScale_)), sineInOut(scaleTo(0.375f, hintScale_)));
     hint_->run(sequence(delay(0.75f), sineInOut(fadeIn(2)), forever(sequence(delay(3.5f), repeat(pulse, 2)))));
 }
 

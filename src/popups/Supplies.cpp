@@ -52,14 +52,16 @@ void reportPurchase(const Supplies& shop, int price) {
 }  // namespace
 
 bool Supplies::hasThreePacks() const {
-    return type == Type::Lives || (type == Type::Booster && (booster <= Booster::Geletime || booster == Booster::Pumpkin));
+    return type == Type::Lives ||
+           (type == Type::Booster && (booster <= Booster::Geletime || booster == Booster::Pumpkin));
 }
 
 std::string Supplies::title() const {
     constexpr char kContext[] = "Supply Popup, Popup Title";
     switch (type) {
         case Type::Lives: return "Get Lives";
-        case Type::Booster: return booster == Booster::None ? "Get Booster" : BoosterManager::boosterTypeToName(booster);
+        case Type::Booster:
+            return booster == Booster::None ? "Get Booster" : BoosterManager::boosterTypeToName(booster);
         case Type::NewBooster: return _x("New Booster!", kContext);
         case Type::FreeBooster: return _x("Free Booster!", kContext);
         case Type::FreeGems: return _x("Free Gems!", kContext);
@@ -77,13 +79,14 @@ std::string Supplies::message() const {
                        : _x("You ran out of lives!\nGet lives now!", "Supply Popup");
         case Type::Booster: return BoosterManager::boosterDescription(booster);
         case Type::FreeBooster:
-            return boosterMessage(*this, "You found %s1! %s2", "You found %s1 gems and %s2! %s3",
-                                  (amount == 1 ? _x("a", "Refers Booster Amount") : std::to_string(amount)) + " " + name);
+            return boosterMessage(
+                *this, "You found %s1! %s2", "You found %s1 gems and %s2! %s3",
+                (amount == 1 ? _x("a", "Refers Booster Amount") : std::to_string(amount)) + " " + name);
         case Type::FreeGems: return freeGemsMessage(amount);
         case Type::FreeLives: return freeLivesMessage(amount);
         default:
-            return boosterMessage(*this, "You've unlocked the %s1! %s2", "You've got %s1 gems and unlocked the %s2! %s3",
-                                  name);
+            return boosterMessage(*this, "You've unlocked the %s1! %s2",
+                                  "You've got %s1 gems and unlocked the %s2! %s3", name);
     }
 }
 

@@ -89,8 +89,9 @@ Node* shareBox(const Callback& onShare) {
     auto* image = Node::create();
     image->setSize({label->boundingBox().maxX(), tick->height()});
     image->add(square, image->at(0, 0.5f), kAnchorLeft);
-    auto* toggle = MenuItemSpriteFeedback::create(image, [tick, onShare, plainClose = std::make_shared<Callback>()] { toggleShare(tick, onShare, *plainClose); },
-                                                  {.pressScale = {1.5f, 1.5f}, .scaleTarget = tick});
+    auto* toggle = MenuItemSpriteFeedback::create(
+        image, [tick, onShare, plainClose = std::make_shared<Callback>()] { toggleShare(tick, onShare, *plainClose); },
+        {.pressScale = {1.5f, 1.5f}, .scaleTarget = tick});
 
     auto* box = Sprite::fromFrame(kBoxFrame);
     addBoxButton(box, toggle, 0.5f, 0.5f)->setAnchor({0.5f, 0.55f});

@@ -11,6 +11,9 @@ class Tour : public Harness {
 public:
     Tour(std::string viewName, std::string outFolder, Size screen);
 
+    /// Starts on an empty sky with the shared art loaded, for what needs no screen of the game.
+    Node* startOnSky();
+
     /// Writes VIEW.png, or VIEW_DETAIL.png.
     void shoot(const std::string& detail = "");
     int shotCount() const { return shotCount_; }

@@ -26,7 +26,8 @@ void shootPopup(Tour& tour, const std::string& detail, const Callback& show) {
 
 void shootSupplies(Tour& tour, const std::string& detail, Supply type, Booster booster, int amount = 0, int gems = 0) {
     shootPopup(tour, detail, [=] {
-        Popups::showSupplies(type, Popups::SuppliesPopupLocation::MapMenu, booster, amount, {}, gems ? "gem" : "", gems);
+        Popups::showSupplies(type, Popups::SuppliesPopupLocation::MapMenu, booster, amount, {}, gems ? "gem" : "",
+                             gems);
     });
 }
 
@@ -82,7 +83,7 @@ TOUR_VIEW(level_details) {
     shoot("replay", 1);
 
     boosters->setInventory(2, Booster::Pumpkin);
-    tour.scriptedJava().answer("UnityAdsIsReady", true);
+    tour.scriptedJava().answer("isReady", true);
     shoot("video", busiestLevel());
 
     game->currentEvent = 1;
@@ -135,6 +136,7 @@ TOUR_VIEW(dialog) {
     const std::string line = "The jubbies have rolled all over the kingdom! Will you help me bring them home?";
     shootDialog(tour, "left", {"princess", "", "l", line, "", "", "", ""}, BoxPosition::Automatic);
     shootDialog(tour, "right", {"bear", "240;120;60", "r", "Of course!"}, BoxPosition::Automatic);
-    shootDialog(tour, "narrator", {"", "", "", "Swap two jubbies to line up three of a colour."}, BoxPosition::Automatic);
+    shootDialog(tour, "narrator", {"", "", "", "Swap two jubbies to line up three of a colour."},
+                BoxPosition::Automatic);
     shootDialog(tour, "narrow", {"", "", "", "Win three stars to earn the golden heart!"}, BoxPosition::TopNarrow);
 }

@@ -14,14 +14,6 @@ namespace {
 using UI = CommonUIElements;
 using Booster = BoosterManager::Type;
 
-/// Starts on a sky with the shared art loaded.
-Node* startOnSky(Tour& tour) {
-    tour.start();
-    PopupManager::getInstance();
-    GraphicsManager::getInstance()->loadSpritesheet("FB Friends Sprites");
-    return runningScene()->add(GradientLayer::create(Color3::hex(0x6cc4ff), Color3::hex(0xc8ecff), visibleSize()), {});
-}
-
 /// Spreads rows of nodes evenly over the screen.
 void layOut(Node* stage, const std::vector<std::vector<Node*>>& rows) {
     for (std::size_t row = 0; row < rows.size(); ++row) {
@@ -49,7 +41,7 @@ void shootPopup(Tour& tour, const std::string& detail, Node* popup, const PopupO
 }  // namespace
 
 TOUR_VIEW(toolkit_labels) {
-    Node* stage = startOnSky(tour);
+    Node* stage = tour.startOnSky();
     const auto sample = [](LabelStyle style, const char* text, Color3 color = kWhite) {
         return UI::ruderLabel(style, text, 56, {.color = color});
     };
@@ -70,7 +62,7 @@ TOUR_VIEW(toolkit_labels) {
 }
 
 TOUR_VIEW(toolkit_buttons) {
-    Node* stage = startOnSky(tour);
+    Node* stage = tour.startOnSky();
     BoosterManager::getInstance()->setInventory(3, Booster::Hammer);
     BoosterManager::getInstance()->setInventory(12, Booster::Stripes);
     const auto booster = [](Booster type, const BoosterButtonOptions& options = {}) {
@@ -95,7 +87,7 @@ TOUR_VIEW(toolkit_buttons) {
 }
 
 TOUR_VIEW(toolkit_popup_titles) {
-    startOnSky(tour);
+    tour.startOnSky();
     shootPopup(tour, "ribbon", notice({.title = "Level 12"}), {.showGemsMeter = true});
     shootPopup(tour, "label", notice({.title = "No Connection!", .titleStyle = PopupTitleStyle::TabLabel}));
     shootPopup(tour, "tab", notice({.title = "Unseen", .titleStyle = PopupTitleStyle::TabOnly}));
@@ -109,7 +101,7 @@ TOUR_VIEW(toolkit_popup_titles) {
 }
 
 TOUR_VIEW(toolkit_popup_figureheads) {
-    startOnSky(tour);
+    tour.startOnSky();
     for (const auto& [detail, figurehead] : {std::pair{"bears", PopupFigureheadStyle::PrincessAndBears},
                                              {"cat", PopupFigureheadStyle::PrincessAndCat},
                                              {"princess", PopupFigureheadStyle::PrincessOnly}}) {
@@ -120,7 +112,7 @@ TOUR_VIEW(toolkit_popup_figureheads) {
 
 TOUR_VIEW(toolkit_popup_boxes) {
     tour.scriptedJava().answer("checkFacebookEnabled", true);
-    startOnSky(tour);
+    tour.startOnSky();
     const auto withBox = [](PopupDropdownStyle box) { return notice({.title = "Level 1", .dropdown = box}); };
     shootPopup(tour, "connect", withBox(PopupDropdownStyle::FacebookConnect));
     shootPopup(tour, "ask", withBox(PopupDropdownStyle::AskFriendForLife));
@@ -140,7 +132,7 @@ TOUR_VIEW(toolkit_popup_boxes) {
 }
 
 TOUR_VIEW(toolkit_popup_stack) {
-    startOnSky(tour);
+    tour.startOnSky();
     PopupManager::getInstance()->showPopup(
         notice({.title = "Beneath", .size = frameSize("UI_popup_frame_normal_ref")}));
     tour.advance(1);
@@ -151,7 +143,7 @@ TOUR_VIEW(toolkit_popup_stack) {
 }
 
 TOUR_VIEW(toolkit_meters) {
-    Node* stage = startOnSky(tour);
+    Node* stage = tour.startOnSky();
     GameManager* game = GameManager::getInstance();
     auto* full = Meter::create(Meter::Type::Lives, game->getLives(), nullptr, true);
     game->setLives(2);
@@ -172,7 +164,7 @@ TOUR_VIEW(toolkit_meters) {
 }
 
 TOUR_VIEW(toolkit_loading) {
-    startOnSky(tour);
+    tour.startOnSky();
     LoadingLayer::loadLayer(Layer::create, 1, runningScene());
     tour.advance(0.52f);
 }
