@@ -4,11 +4,13 @@
 
 #include "play/board/GridShape.h"
 
+inline constexpr int kFlavorCount = 6;
+
 /// What matching needs to know of one cell.
 struct CellView {
     /// For a piece that lines up with nothing, and for peanuts, which line up only with each other.
     static constexpr int kNoColour = -1;
-    static constexpr int kPeanutColour = 6;
+    static constexpr int kPeanutColour = kFlavorCount;
 
     int colour = kNoColour;
     bool matchable = false;

@@ -17,6 +17,7 @@
 
 class Track;
 struct Match;
+enum class Achievement;
 
 /// The board of one level. Its per-frame turn loop takes a swap through matches, blasts, gravity and the elements
 /// that act between moves, and reports all that counts to its delegate. Every cell always holds one `Gem`; whatever
@@ -36,8 +37,6 @@ public:
     // The turn loop (GridLayer.cpp)
 
     static GridLayer* create(GridLayerDelegate* delegate, int level, int width, int height);
-    GridLayer();
-    ~GridLayer() override;
     bool init(GridLayerDelegate* host, int levelNumber, int columns, int rows);
 
     void update(float dt) override;
@@ -220,6 +219,7 @@ private:
     static constexpr float kFuseSeconds = 5.0f / 12;
     /// The flight of a rainbow's stars.
     static constexpr float kRainbowSeconds = 2.0f / 3;
+    static constexpr int kBerriesInFullJar = 100;
     static constexpr Color3 kPoisonColor = Color3::hex(0xB4DF20);
     /// The name of a rainbow that was swapped with a peanut.
     static constexpr auto kPeanutRainbowName = "peanut";
@@ -233,17 +233,22 @@ private:
     void holdSettling(float seconds = 0) { settleTime = std::min(settleTime, -seconds); }
     /// Delayed steps run on the board, so that none is lost with a piece that leaves. 0 is the next frame.
     void after(float seconds, Callback step);
+    /// A keyed step that is dropped if the cell's piece has left it or been destroyed by then.
+    void scheduleWhileInCell(const std::string& key, float seconds, int cell, Callback step);
     /// Counts as a pending effect for this long.
     void addPendingEffect(float seconds);
-    static int playSound(const std::string& name, float gain = 1);
+    static void awardAchievement(Achievement achievement);
 
     // GridLayerCells.cpp
     void calculateGridLocation();
     Rect gridRect() const;
+    /// From a cell to its neighbour on that side.
+    Vec2 cellStep(Direction side) const { return Vec2{columnStep(side), rowStep(side)} * cellSize; }
     void addToGrid(Gem* gem);
     /// A piece is falling or being destroyed.
     bool anyGemInMotion() const;
     bool drawPeanut() const;
+    static Gem::Type randomStripe();
     /// The cells that pass a test, in index order.
     template <class Test>
     Cells cellsWhere(Test test) const {
@@ -266,6 +271,7 @@ private:
     // GridLayerScenery.cpp
     void addEffectNodes();
     void placeGridBackground(const Layout& layout);
+    Node* buildCheckerboard(const Layout& layout) const;
     void placeCellLayers(const Layout& layout);
     void placeTracks(const Layout& layout);
     void placeWalls(const Layout& layout);
@@ -286,6 +292,7 @@ private:
     int nearestCell(Vec2 point) const;
     bool isInSwap(const Gem* gem) const { return gem == swapA || gem == swapB; }
     void dropFromSwap(const Gem* gem);
+    float faceWalk(Gem* walker, const Gem* other, int from, int to) const;
     void beginSwap(int cell);
     void endSwap(int cell, Gem* gem);
 
@@ -309,7 +316,7 @@ private:
     void fireSquareBomb(int cell);
     void fireRainbow(int cell);
     void triggeredByABomb(int cell);
-    /// Marks a piece as about to be matched and freezes its cell. The hit itself must follow.
+    /// Freezes a cell for a hit that is to follow. True when the hit will destroy its piece, which is marked so.
     bool aimAt(int cell);
     void matchAndClear(Gem* gem, int cell, bool poison = false);
     /// Takes a layer off what a hit cannot destroy, or else lets the element react. True for a layer.
@@ -375,9 +382,9 @@ private:
     bool canLeaveFrom(int cell) const;
     /// True when a piece passed through the cell on its way out, so that it has to be filled again.
     bool fillCell(int cell);
-    int findGemAbove(int cell, Cells& route) const;
+    int findGemAbove(int cell);
     int findGemDiagonally(int cell) const;
-    void dropNewGem(int cell, const Cells& route);
+    void dropNewGem(int cell);
     void sendOut(Gem* gem);
 
     // GridLayerMovers.cpp
@@ -409,7 +416,9 @@ private:
     bool useCat(int cell, float& delay);
     bool useRainbow(int cell);
     void clearExposedJelly(const Gem* gem, int cell);
-    void addBoosterEffectNode(Node* effect);
+    static void countBoosterUse(BoosterManager::Type type);
+    void scheduleBoosterSound(const std::string& key, float seconds, const char* sound, BoosterManager::Type type);
+    void addBoosterEffectNode(Node* effect, Vec2 position);
 
     // GridLayerBonus.cpp
     void startBonusMode();
@@ -427,6 +436,8 @@ private:
     Size referencePieceSize;
     std::vector<Vec2> cellCenters;
     BoardView boardView;
+    /// The way of the piece that gravity is moving, from the top down. Kept so that no frame has to allocate it.
+    Cells fallRoute;
 
     // What lies on each cell.
     std::vector<Jelly> goop;
@@ -444,10 +455,8 @@ private:
     std::vector<int> bubbleColumnQueue;
     int bubbleTarget = 0;
 
-    Node* checkerboard = nullptr;
     std::array<Node*, kEffectNodeCount> effectNodes{};
-    /// One for each colour.
-    std::vector<Node*> scoreLabelNodes;
+    std::array<Node*, kFlavorCount> scoreLabelNodes{};
 
     /// The groups of this frame's scan, until their pieces are destroyed.
     std::vector<Cells> matchGroups;

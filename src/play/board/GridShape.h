@@ -7,6 +7,8 @@
 /// The sides of a cell, clockwise.
 enum class Direction { Top, Right, Bottom, Left };
 
+inline constexpr std::array kAllSides{Direction::Top, Direction::Right, Direction::Bottom, Direction::Left};
+
 constexpr Direction opposite(Direction side) {
     return static_cast<Direction>((static_cast<int>(side) + 2) % 4);
 }

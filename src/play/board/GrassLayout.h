@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+#include "model/data/LevelLayout.h"
+#include "play/board/GridShape.h"
+
+/// The cells of one gear. The first, at the bottom left, is its head.
+using GearCells = std::vector<int>;
+
+/// Hides what a layout puts on its grass cells (gears, contents, layers and goop) at random places under the grass.
+/// What does not fit is left out. Gives the gears, whose heads it has entered in the layout.
+std::vector<GearCells> scatterUnderGrass(GridShape shape, std::vector<CellDescription>& layout);
