@@ -93,8 +93,9 @@ void Gem::animateDroppingIntoHoneycomb(Gem* honeycomb) {
     constexpr float kSeconds = 1.0f / 6;
     state = State::Destroying;
     body->stopActions(kBounceTag);
-    run(sequence(together(scaleTo(kSeconds, 0.1f * scale()), fadeOut(kSeconds), moveTo(kSeconds, honeycomb->position())),
-                 becomeEmpty(), removeSelf()));
+    run(sequence(
+        together(scaleTo(kSeconds, 0.1f * scale()), fadeOut(kSeconds), moveTo(kSeconds, honeycomb->position())),
+        becomeEmpty(), removeSelf()));
     honeycomb->animateHoneycombAbsorption();
 }
 

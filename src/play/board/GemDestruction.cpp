@@ -106,10 +106,11 @@ void Gem::destroyBone(bool animated) {
     const auto finish = [this, animated] {
         if (animated) setReadyToRemove(true);
     };
-    boneNode->run(sequence(sineOut(scaleTo(0.2f, 1.2f)), sineIn(scaleTo(0.2f, 1)),
-                           together(sineInOut(rotateBy(1, 770 - boneNode->rotation())), scaleTo(1, 1.0f / (boneWidth * boneHeight)),
-                                    moveBy(1, -boneNode->position()), sequence(delay(0.8f), fadeOut(0.2f))),
-                           call(finish)));
+    boneNode->run(sequence(
+        sineOut(scaleTo(0.2f, 1.2f)), sineIn(scaleTo(0.2f, 1)),
+        together(sineInOut(rotateBy(1, 770 - boneNode->rotation())), scaleTo(1, 1.0f / (boneWidth * boneHeight)),
+                 moveBy(1, -boneNode->position()), sequence(delay(0.8f), fadeOut(0.2f))),
+        call(finish)));
 }
 
 void Gem::popBubble() {

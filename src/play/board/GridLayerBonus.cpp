@@ -25,7 +25,8 @@ void GridLayer::startBonusMode() {
     const int stripes = std::min(moves, static_cast<int>(cells.size()));
     const float spacing = kSpendingSeconds / std::max(moves, 1);
     for (int i = 0; i < stripes; ++i) {
-        scheduleBonusStripe(cells[i], i * spacing, i % 2 == 0 ? Gem::Type::HorizontalStripe : Gem::Type::VerticalStripe);
+        scheduleBonusStripe(cells[i], i * spacing,
+                            i % 2 == 0 ? Gem::Type::HorizontalStripe : Gem::Type::VerticalStripe);
     }
 
     scheduleOnce("Delay bonus sequence cheerleader animation", stripes * spacing, [this] {
@@ -49,8 +50,8 @@ void GridLayer::scheduleBonusStripe(int cell, float startSeconds, Gem::Type stri
 
 void GridLayer::detonateNextBonusBomb() {
     // Dirt would keep its special through every blast, and the bonus would never end.
-    const Cells bombs =
-        cellsWhere([this](int cell) { return gems[cell]->isBomb() && gemIsSwappable(cell) && !gems[cell]->hasBlocker(); });
+    const Cells bombs = cellsWhere(
+        [this](int cell) { return gems[cell]->isBomb() && gemIsSwappable(cell) && !gems[cell]->hasBlocker(); });
     if (!bombs.empty()) {
         gems[rng().pick(bombs)]->setMatched();
     } else if (settleTime > 0) {

@@ -161,8 +161,8 @@ bool GridLayer::useCat(int cell, float& delay) {
 bool GridLayer::useRainbow(int cell) {
     if (!gemIsMatchable(cell) && !gems[cell]->is(Gem::Type::Peanut)) return false;
 
-    const Cells targets =
-        cellsWhere([&](int other) { return gemsFlavorsAndTypesMatch(cell, other) && gemIsSwappableAndMatchable(other); });
+    const Cells targets = cellsWhere(
+        [&](int other) { return gemsFlavorsAndTypesMatch(cell, other) && gemIsSwappableAndMatchable(other); });
     holdSettling(kRainbowSeconds);
     for (int target : targets) {
         freezeGem(target);

@@ -11,10 +11,9 @@ Gem::Type typeFor(ContentKind content) {
     using enum Gem::Type;
     // In the order of ContentKind.
     static constexpr Gem::Type kTypes[]{
-        Normal,   VerticalStripe, HorizontalStripe, SquareBomb,        Rainbow,    Egg,  Bug,
-        Cactus,   Spiral,         VerticalBlocker,  HorizontalBlocker, BuriedItem, Snow, BigGear,
-        SmallGear, Bone,          BonePart,         Chest,             Honeycomb,  Burger, Peanut,
-        Lollipop, None};
+        Normal,   VerticalStripe,  HorizontalStripe,  SquareBomb, Rainbow, Egg,      Bug,       Cactus,
+        Spiral,   VerticalBlocker, HorizontalBlocker, BuriedItem, Snow,    BigGear,  SmallGear, Bone,
+        BonePart, Chest,           Honeycomb,         Burger,     Peanut,  Lollipop, None};
     return kTypes[static_cast<int>(content)];
 }
 

@@ -47,7 +47,8 @@ void GridLayer::giveChestReward(const Gem* chest) {
     rng().shuffle(candidates);
 
     Cells chosen = threeApart(shape(), candidates);
-    if (chosen.empty()) chosen.assign(candidates.begin(), candidates.begin() + std::min(candidates.size(), kRewardPieces));
+    if (chosen.empty())
+        chosen.assign(candidates.begin(), candidates.begin() + std::min(candidates.size(), kRewardPieces));
     for (int cell : chosen) throwChestPiece(chest, cell);
 }
 
@@ -70,7 +71,8 @@ void GridLayer::throwChestPiece(const Gem* chest, int cell) {
     addPendingEffect(seconds);
     freezeGem(cell);
     after(seconds, [=, this] {
-        addRing(target, 0.75f * fullScale, 0)->run(sequence(together(scaleBy(0.5f, 1.8f), glimmer(0.5f)), removeSelf()));
+        addRing(target, 0.75f * fullScale, 0)
+            ->run(sequence(together(scaleBy(0.5f, 1.8f), glimmer(0.5f)), removeSelf()));
         gems[cell]->setFlavor(flavor, true);
         unfreezeGem(cell);
     });

@@ -63,7 +63,8 @@ void GridLayer::mergePair(int a, int b, float seconds, Callback completion) {
     freezeGem(b);
     staying->setZOrder(kZEffects);
     staying->run(fadeOut(1.0f / 6));
-    flying->run(together(backIn(moveTo(1.0f / 3, gemPositionForGridIndex(a))), sequence(delay(0.25f), fadeOut(1.0f / 12))));
+    flying->run(
+        together(backIn(moveTo(1.0f / 3, gemPositionForGridIndex(a))), sequence(delay(0.25f), fadeOut(1.0f / 12))));
     after(1.0f / 3, [flying] { useUp(flying); });
 
     addPendingEffect(seconds);
@@ -89,7 +90,8 @@ void GridLayer::combineBombs(Gem* a, Gem* b) {
     const int cellA = findGemIndex(a);
     const int cellB = findGemIndex(b);
     beginCombo(43.0f / 30);
-    mergePair(cellA, cellB, kFirstBlastSeconds + kAftermathSeconds, [] { awardAchievement(Achievement::BombCombination); });
+    mergePair(cellA, cellB, kFirstBlastSeconds + kAftermathSeconds,
+              [] { awardAchievement(Achievement::BombCombination); });
     makeAnEffectGem(a->flavor, cellA, SquareBomb, false);
 
     after(kFirstBlastSeconds, [=, this] {
@@ -171,8 +173,8 @@ void GridLayer::combineRainbows(Gem* a, Gem* b) {
         const RefPtr<Gem> rainbow = gems[cell];
         rainbow->setZOrder(kZEffects);
         rainbow->state = State::Transforming;
-        rainbow->run(eased(scaleTo(kSwellSeconds, 1.4f * rainbow->gridScale),
-                           [](float t) { return 1 - std::exp2(-10 * t); }));
+        rainbow->run(
+            eased(scaleTo(kSwellSeconds, 1.4f * rainbow->gridScale), [](float t) { return 1 - std::exp2(-10 * t); }));
         after(1.5f * kSwellSeconds, [this, cell, rainbow] {
             rainbow->startDestruction(true, 0);
             clearJelly(cell);

@@ -126,7 +126,8 @@ void GridLayer::leaveThroughExit(int cell) {
     gem->state = Gem::State::Destroying;
     addChild(gem, kZEffects);
 
-    Sprite* exit = std::ranges::min(exits, {}, [gem](const Sprite* basket) { return std::abs(basket->x() - gem->x()); });
+    Sprite* exit =
+        std::ranges::min(exits, {}, [gem](const Sprite* basket) { return std::abs(basket->x() - gem->x()); });
     exit->run(sequence(delay(0.25f), gulp(gemScaleForContentSize())));
 
     constexpr float kSeconds = 5.0f / 12;

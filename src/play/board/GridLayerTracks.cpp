@@ -15,7 +15,9 @@ void GridLayer::moveTracks() {
 
 void GridLayer::takeExitSnapshot(Track* track) {
     Gem* gem = gems[track->parts.back().cell];
-    const int count = gem->is(Gem::Type::Honeycomb) ? gem->honeycombFill : gem->is(Gem::Type::Burger) ? gem->burgerLayers : 0;
+    const int count = gem->is(Gem::Type::Honeycomb) ? gem->honeycombFill
+                      : gem->is(Gem::Type::Burger)  ? gem->burgerLayers
+                                                    : 0;
     track->exitSnapshot = {gem->flavor, gem->type, gem->blocker, gem->state, count};
     if (track->closed) return;
 

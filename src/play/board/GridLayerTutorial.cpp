@@ -42,7 +42,8 @@ bool GridLayer::addTutorialLayer() {
 /// The matchable piece nearest to the bottom middle, on goop if the board has any.
 int GridLayer::cellToTeachHammer() const {
     const bool anyGoop = !cellsWhere([this](int cell) { return gemHasGoop(cell); }).empty();
-    const Cells candidates = cellsWhere([&](int cell) { return gemIsMatchable(cell) && (gemHasGoop(cell) || !anyGoop); });
+    const Cells candidates =
+        cellsWhere([&](int cell) { return gemIsMatchable(cell) && (gemHasGoop(cell) || !anyGoop); });
     if (candidates.empty()) return kNoCell;
 
     return std::ranges::min(candidates, {}, [this](int cell) {
@@ -84,7 +85,8 @@ void GridLayer::showTutorialOverlay(bool forBooster) {
 
     tutorialTouchListener = add(Node::create(), {});
     tutorialTouchListener->setTouchListener(
-        {.began = [this](const Touch& touch) { return !gridRect().contains(toLocal(touch.location)); }, .priority = -1});
+        {.began = [this](const Touch& touch) { return !gridRect().contains(toLocal(touch.location)); },
+         .priority = -1});
 }
 
 void GridLayer::addTutorialArrow(int cell) {
@@ -105,12 +107,12 @@ void GridLayer::addTutorialHand() {
         hand->setPosition(first - approach);
         hand->setRotation(0);
     };
-    hand->run(forever(sequence(call(restart),
-                               together(sequence(sineOut(moveBy(1, swipe)), sineInOut(moveBy(1, -swipe))),
-                                        sineInOut(moveBy(1, approach)),
-                                        sequence(sineInOut(fadeIn(1)), delay(1), sineInOut(fadeOut(1))),
-                                        sequence(sineInOut(rotateBy(1, -10)), sineInOut(rotateBy(1, 5)))),
-                               delay(2))));
+    hand->run(forever(sequence(
+        call(restart),
+        together(sequence(sineOut(moveBy(1, swipe)), sineInOut(moveBy(1, -swipe))), sineInOut(moveBy(1, approach)),
+                 sequence(sineInOut(fadeIn(1)), delay(1), sineInOut(fadeOut(1))),
+                 sequence(sineInOut(rotateBy(1, -10)), sineInOut(rotateBy(1, 5)))),
+        delay(2))));
 }
 
 void GridLayer::clearTutorial() {

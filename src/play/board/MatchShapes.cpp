@@ -91,7 +91,8 @@ Match findMatchAt(const BoardView& board, int column, int row) {
     if (!board.cells[start].matchable) return {};
 
     const Matcher matcher(board, board.cells[start].colour);
-    if (const int length = matcher.runLength(column, row, Right); length >= 3) return matcher.line(start, Right, length);
+    if (const int length = matcher.runLength(column, row, Right); length >= 3)
+        return matcher.line(start, Right, length);
     if (const int length = matcher.runLength(column, row, Top); length >= 3) return matcher.line(start, Top, length);
     return {};
 }

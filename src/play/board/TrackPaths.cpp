@@ -19,9 +19,8 @@ struct PartKind {
 
 /// In the order of TrackType.
 constexpr PartKind kPartKinds[]{
-    {Left, Right, "track_N", "track_N"}, {Left, Bottom, "track_NE", "track_NW"},
-    {Top, Bottom, "track_E", "track_E"}, {Top, Left, "track_SE", "track_SW"},
-    {Right, Left, "track_S", "track_S"}, {Right, Top, "track_SW", "track_SE"},
+    {Left, Right, "track_N", "track_N"}, {Left, Bottom, "track_NE", "track_NW"},  {Top, Bottom, "track_E", "track_E"},
+    {Top, Left, "track_SE", "track_SW"}, {Right, Left, "track_S", "track_S"},     {Right, Top, "track_SW", "track_SE"},
     {Bottom, Top, "track_W", "track_W"}, {Bottom, Right, "track_NW", "track_NE"},
 };
 

@@ -15,10 +15,6 @@ ParticleSystem* addBurst(Node* parent, const std::string& file, Vec2 position, i
     return parent->add(ParticleSystem::fromFile(file)->removeWhenFinished(), position, zOrder);
 }
 
-void fitParticles(ParticleSystem* particles, float length, float wanted) {
-    if (length > 0) particles->setScale(wanted / length);
-}
-
 Action* thereAndBack(Action* step) {
     return forever(sequence(sineInOut(step), sineInOut(step->reverse())));
 }

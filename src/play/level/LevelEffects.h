@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "play/board/BoardEffects.h"
 
 // Small pieces that the level screen, its display and its results share.
 
@@ -14,8 +15,6 @@ Label* numberLabel(int number, float size);
 
 /// Adds particles that remove themselves when they are done.
 ParticleSystem* addBurst(Node* parent, const std::string& file, Vec2 position, int zOrder = 0);
-/// Scales particles so that a length of their file covers `wanted` points.
-void fitParticles(ParticleSystem* particles, float length, float wanted);
 
 /// A relative step and its reverse, softly and forever.
 Action* thereAndBack(Action* step);
