@@ -2,6 +2,7 @@
 
 #include "bake/art/ArtJobs.h"
 #include "bake/fonts/FontJobs.h"
+#include "bake/sound/SoundJobs.h"
 
 namespace bake {
 
@@ -12,6 +13,7 @@ std::set<std::string> bakeAll(Project& project, const std::string& assetsFolder)
     const std::function<std::vector<Job>()> steps[] = {
         [&] { return artJobs(project, catalogue); },
         [&] { return fontJobs(project, catalogue); },
+        [&] { return soundJobs(project, catalogue); },
     };
     std::vector<Job> jobs;
     for (const auto& plan : steps) {

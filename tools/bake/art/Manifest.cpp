@@ -13,6 +13,7 @@ using Words = std::vector<std::string>;
 const std::map<std::string, Entries Catalogue::*> kFileLists = {{"image", &Catalogue::images},
                                                                 {"text", &Catalogue::texts},
                                                                 {"font", &Catalogue::fonts},
+                                                                {"sound", &Catalogue::sounds},
                                                                 {"copy", &Catalogue::copies}};
 
 /// Splits at white space outside double quotes. The quotes stay in the words.

@@ -45,6 +45,7 @@ struct Catalogue {
     Entries images;
     Entries texts;
     Entries fonts;
+    Entries sounds;
     Entries copies;
 };
 
