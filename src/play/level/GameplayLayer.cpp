@@ -51,7 +51,7 @@ bool GameplayLayer::init(int level) {
     SDKHelper::logScreen("In-Game, Level " + std::to_string(level));
     this->level = level;
     flavors = GameManager::getInstance()->getFlavors(level);
-    for (const char* group : kSpriteGroups) sheets.load(group);
+    loadSpriteGroups(sheets);
 
     addBackground();
     addMenuButton();
@@ -59,6 +59,10 @@ bool GameplayLayer::init(int level) {
     setupNewGame();
     setBackKeyHandler([this] { onKeyPressed(); });
     return true;
+}
+
+void GameplayLayer::loadSpriteGroups(SpritesheetGroups& groups) {
+    for (const char* group : kSpriteGroups) groups.load(group);
 }
 
 void GameplayLayer::addBackground() {

@@ -29,6 +29,8 @@ public:
     static GameplayLayer* create(int level);
     ~GameplayLayer() override;
     virtual bool init(int level);
+    /// Adds the sprite-sheet groups that every level needs.
+    static void loadSpriteGroups(SpritesheetGroups& groups);
     void setupNewGame();
     /// Leaves the level, after asking when that would cost the player a life.
     void quitButtonClicked();
