@@ -9,6 +9,16 @@
 #include "ui/GraphicsManager.h"
 #include "ui/LoadingLayer.h"
 
+namespace {
+
+enum DetailColumn { kCheerleaderColumn = 2, kMainColourColumn, kOverlayColourColumn, kGoldHeartColumn = 9 };
+
+std::string& detail(int level, int column) {
+    return GameManager::getInstance()->levelDetails.at(level - 1).at(column);
+}
+
+}  // namespace
+
 void startWithoutScreens(Harness& harness) {
     harness.start();
     GameManager::getInstance();
@@ -29,6 +39,14 @@ LevelData sampleLevel(const std::vector<std::string>& rows) {
     return data;
 }
 
+LevelData redPiecesLevel(int pieces, int moves) {
+    LevelData data = sampleLevel();
+    data.moves = moves;
+    data.goalType1 = "ELEMENT_01";
+    data.goalAmount1 = pieces;
+    return data;
+}
+
 void replaceLevel(int level, LevelData data) {
     auto* game = GameManager::getInstance();
     const int event = game->currentEvent;
@@ -37,6 +55,16 @@ void replaceLevel(int level, LevelData data) {
     if (event > 0) data.layout.insert(0, ",,,");
     (event > 0 ? game->eventLevels.at(event - 1) : game->levels).at(level - 1) = std::move(data);
     (event > 0 ? game->eventDialogs.at(event - 1) : game->dialogs).erase({GameManager::DialogLocation::Level, level});
+}
+
+void stageLevel(int level, LevelData data, const std::string& cheerleader) {
+    replaceLevel(level, std::move(data));
+    detail(level, kCheerleaderColumn) = cheerleader;
+    for (const int column : {kMainColourColumn, kOverlayColourColumn, kGoldHeartColumn}) detail(level, column).clear();
+}
+
+void offerGoldHeart(int level) {
+    detail(level, kGoldHeartColumn) = "yes";
 }
 
 void winLevelsBefore(int level) {

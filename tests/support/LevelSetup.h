@@ -17,8 +17,15 @@ void startWithoutScreens(Harness& harness);
 /// without any the board is 9 by 9 and plain.
 LevelData sampleLevel(const std::vector<std::string>& rows = {});
 
+/// A sample level whose one goal is so many red pieces.
+LevelData redPiecesLevel(int pieces, int moves = 20);
+
 /// Puts a level in the place of this one on the map in play, without that level's in-level dialog.
 void replaceLevel(int level, LevelData data);
+
+/// The same for a main-map level, which also loses any golden heart and gets this cheerleader in its own colours.
+void stageLevel(int level, LevelData data, const std::string& cheerleader = "burger");
+void offerGoldHeart(int level);
 
 /// Marks every main-map level before this one as won with one star.
 void winLevelsBefore(int level);

@@ -34,8 +34,10 @@ int numberFrom(const std::string& text, int least) {
 }
 
 void setOption(Options& options, const std::string& name, const std::string& value) {
-    static const std::map<std::string, int Options::*> kCounts = {
-        {"--event", &Options::event}, {"--runs", &Options::runs}, {"--jobs", &Options::jobs}, {"--moves", &Options::moves}};
+    static const std::map<std::string, int Options::*> kCounts = {{"--event", &Options::event},
+                                                                  {"--runs", &Options::runs},
+                                                                  {"--jobs", &Options::jobs},
+                                                                  {"--moves", &Options::moves}};
     if (kCounts.contains(name)) {
         options.*kCounts.at(name) = numberFrom(value, 1);
     } else if (name == "--seed") {
@@ -43,7 +45,8 @@ void setOption(Options& options, const std::string& name, const std::string& val
     } else if (name == "--levels") {
         const std::size_t dash = value.find('-');
         options.firstLevel = numberFrom(value.substr(0, dash), 1);
-        options.lastLevel = dash == std::string::npos ? options.firstLevel : numberFrom(value.substr(dash + 1), options.firstLevel);
+        options.lastLevel =
+            dash == std::string::npos ? options.firstLevel : numberFrom(value.substr(dash + 1), options.firstLevel);
     } else if (name == "--policy" && (value == "goals" || value == "random")) {
         options.policy = value == "goals" ? Bot::Policy::Goals : Bot::Policy::Random;
     } else {

@@ -66,7 +66,9 @@ std::string jsonLine(const Subject& subject, int seed, const RunResult& result) 
     rapidjson::StringBuffer line;
     rapidjson::Writer writer(line);
     const auto number = [&](const char* key, long value) { writer.Key(key) && writer.Int64(value); };
-    const auto text = [&](const char* key, const std::string& value) { writer.Key(key) && writer.String(value.c_str()); };
+    const auto text = [&](const char* key, const std::string& value) {
+        writer.Key(key) && writer.String(value.c_str());
+    };
 
     writer.StartObject();
     number("level", subject.number);

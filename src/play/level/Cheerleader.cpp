@@ -9,7 +9,7 @@ Cheerleader* Cheerleader::create(const std::string& skin, Color3 mainColor, Colo
 bool Cheerleader::init(const std::string& skin, Color3 mainColor, Color3 overlayColor) {
     skinName = StringUtilities::toLower(skin);
     this->mainColor = mainColor;
-    if (skinName == "bear" || isGrinch()) {
+    if (skinName == kBear || isGrinch()) {
         initSkeleton();
     } else {
         initFrames(overlayColor);

@@ -20,6 +20,7 @@ public:
     static Cheerleader* create(const std::string& skin, Color3 mainColor, Color3 overlayColor);
     ~Cheerleader() override;
     virtual bool init(const std::string& skin, Color3 mainColor, Color3 overlayColor);
+    static std::vector<std::string> skinNames();
 
     /// A lesser joy never interrupts a greater one or a defeat, though it is recorded as the state.
     void animateState(State requested);
@@ -34,13 +35,15 @@ public:
 
 private:
     static constexpr int kAnimationTag = 10;
+    static constexpr auto kBear = "bear";
+    static constexpr auto kGrinch = "grinchbear";
 
     /// The flip-books of one layer.
     struct Flipbooks {
         FrameList idle, match, triumph, lose;
     };
 
-    bool isGrinch() const { return skinName == "grinchbear"; }
+    bool isGrinch() const { return skinName == kGrinch; }
     void addShadow(float heightOnScreen);
     Action* returnToIdle();
 

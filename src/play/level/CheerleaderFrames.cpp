@@ -70,6 +70,12 @@ Cheerleader::~Cheerleader() {
     if (frameSkin) GraphicsManager::getInstance()->unloadSpritesheet(frameSkin->spriteSheet);
 }
 
+std::vector<std::string> Cheerleader::skinNames() {
+    std::vector<std::string> names{kBear, kGrinch};
+    for (const FrameSkin& skin : kFrameSkins) names.emplace_back(skin.name);
+    return names;
+}
+
 void Cheerleader::initFrames(Color3 overlayColor) {
     const auto* found = std::ranges::find(kFrameSkins, skinName, &FrameSkin::name);
     if (found == std::end(kFrameSkins)) return;

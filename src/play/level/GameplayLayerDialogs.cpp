@@ -46,6 +46,7 @@ void GameplayLayer::showOpeningDialog(const OpeningDialog& opening) {
     auto* dialog =
         DialogLayer::create(opening.lines, kInLevel, level, host, narrow ? Position::TopNarrow : Position::Automatic,
                             hud->boosterTutorialTop, true, kDialogDimming);
+    if (!dialog) return;
     if (narrow) {
         dialog->textBox->setPosition(Vec2{dialog->width(), getAvailableGridSpace().maxY() * 0.975f} -
                                      dialog->boxCentre);

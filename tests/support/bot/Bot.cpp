@@ -39,6 +39,13 @@ Vec2 worldPlaceOf(const GridLayer& grid, int cell) {
     return grid.toWorld(grid.gemPositionForGridIndex(cell));
 }
 
+/// The button that declines what a popup offers; null while the popup is still flying in.
+Node* wayOutOf(Node* popup) {
+    if (popup->actionCount() > 0) return nullptr;
+    Label* giveUp = findLabel("GIVE UP", popup);
+    return giveUp ? buttonOf(giveUp) : findByName("close", popup);
+}
+
 int sumOf(const GoalCounters& counters, int level) {
     int sum = 0;
     for (const Goal& goal : goalsOfLevel(level)) sum += counters[goal.code];
@@ -93,8 +100,7 @@ bool Bot::playMove(GameplayLayer& screen) {
 /// Does the one thing that there is to do, or lets a frame pass. A dialog takes a swipe for a tap.
 void Bot::act(GameplayLayer& screen) {
     if (Node* popup = PopupManager::getInstance()->currentPopup()) {
-        const RefPtr<Node> close = findByName("close", popup);
-        if (close && popup->actionCount() == 0) return harness.tap(close);
+        if (const Node* wayOut = wayOutOf(popup)) return harness.tap(wayOut);
     } else if (followBoosterTutorial(screen)) {
         return harness.advance(kPauseAfterTouch);
     } else if (const std::optional<Move> move = chooseMove(screen)) {

@@ -68,7 +68,8 @@ void MoveOutlook::combine(int cell, int other) {
     SeenPiece first = board.pieces[cell];
     SeenPiece second = board.pieces[other];
     // The stronger one leads.
-    if (second.type == Type::Rainbow || (second.type == Type::SquareBomb && first.type != Type::Rainbow)) std::swap(first, second);
+    if (second.type == Type::Rainbow || (second.type == Type::SquareBomb && first.type != Type::Rainbow))
+        std::swap(first, second);
     for (const int used : {cell, other}) {
         gain(priorities.ofPiece(board.pieces[used]) - kCostOfFiring * priorities.ofSpecial(board.pieces[used].type));
         clearSpread(used);
@@ -93,7 +94,10 @@ void MoveOutlook::findMatches(int preferredCell) {
     const BoardView& view = board.view;
     for (int cell = 0; cell < view.count(); ++cell) {
         const int colour = view.cells[cell].colour;
-        const auto continues = [&](int step) { return cell + 2 * step < view.count() && view.joins(cell + step, colour) && view.joins(cell + 2 * step, colour); };
+        const auto continues = [&](int step) {
+            return cell + 2 * step < view.count() && view.joins(cell + step, colour) &&
+                   view.joins(cell + 2 * step, colour);
+        };
         if (!view.joins(cell, colour) || !(continues(1) || continues(view.width))) continue;
         const Match match = findMatchAt(view, view.column(cell), view.row(cell));
         if (!match.cells.empty()) commit(match, preferredCell);
@@ -224,7 +228,8 @@ void MoveOutlook::fillFromAbove(int cell) {
     const BoardView& view = board.view;
     for (int below = cell, above = cell + view.width; above < view.count(); below = above, above += view.width) {
         if (view.cells[below].wallAbove || barsTheColumn(board.pieces[above])) return;
-        const bool looseBlocker = board.pieces[above].type >= Type::Spiral && board.pieces[above].type <= Type::HorizontalBlocker;
+        const bool looseBlocker =
+            board.pieces[above].type >= Type::Spiral && board.pieces[above].type <= Type::HorizontalBlocker;
         if (!view.cells[above].swappable && !looseBlocker) continue;
         move(above, cell);
         vacate(above);
@@ -241,7 +246,8 @@ void MoveOutlook::collectArrivals() {
         if (board.ground[cell].exit && (piece.type == Type::Cactus || piece.type == Type::Bug)) {
             gain(kExitRows * priorities.ofDescent(piece));
             vacate(cell);
-        } else if (piece.type == Type::Honeycomb && piece.appetite > 0 && view.joins(view.beside(cell, Direction::Top), piece.flavor)) {
+        } else if (piece.type == Type::Honeycomb && piece.appetite > 0 &&
+                   view.joins(view.beside(cell, Direction::Top), piece.flavor)) {
             gain(priorities.ofPiece(piece));
             --piece.appetite;
             vacate(cell + view.width);

@@ -78,7 +78,8 @@ float Priorities::weighCover(const BoardSight& sight, int cell) const {
 
 bool Priorities::isTarget(const BoardSight& sight, int cell) const {
     const SeenPiece& piece = sight.pieces[cell];
-    return covers[cell] >= 2 || ofSpread(sight.ground[cell]) >= 2 || (piece.type > Type::Rainbow && ofPiece(piece) >= 2);
+    return covers[cell] >= 2 || ofSpread(sight.ground[cell]) >= 2 ||
+           (piece.type > Type::Rainbow && ofPiece(piece) >= 2);
 }
 
 void Priorities::weighStirring(const BoardSight& sight) {
