@@ -113,11 +113,8 @@ private:
                      kAnchorTopLeft);
         }
 
-        const bool lives = supplies_.type == Type::Lives;
-        const Sprite* goods = row->add(scaled(icon(), lives ? 1.05f : 0.7f), row->at(0.13f, lives ? 0.59f : 0.55f));
-        const float countSize = (lives ? 0.44f : 0.33f) * goods->height();
-        row->add(countLabel(LabelStyle::MapTitles, supplies_.count(pack), countSize),
-                 {0.21f * row->width(), countSize});
+        row->add(scaled(icon(), supplies_.type == Type::Lives ? 1 : 0.55f), row->at(0.13f, 0.52f));
+        row->add(countLabel(LabelStyle::MapTitles, supplies_.count(pack), 0.38f * row->height()), row->at(0.21f, 0.45f), kAnchorLeft);
 
         auto* buy = CommonUIElements::priceIconButton(
             kButtonSmall, {.price = supplies_.price(pack), .priceX = 0.63f, .priceAnchor = kAnchorCenter},

@@ -1,0 +1,72 @@
+#include "PopupTest.h"
+#include "popups/GemsShopPopup.h"
+#include "popups/PopupParts.h"
+
+using ContinuationTest = PopupTest;
+
+TEST_F(ContinuationTest, RunsExactlyOnceHoweverAPopupIsDismissed) {
+    const std::vector<std::pair<void (*)(Callback), std::string>> notices = {
+        {CommonPopups::showNoConnection, "OK"},
+        {CommonPopups::showRefundNotification, "CONTINUE"},
+        {CommonPopups::showNewUpdateAvailable, "UPDATE NOW"},
+        {CommonPopups::showIAPFailed, "OK"},
+        {CommonPopups::showIAPSucceeded, "OK"},
+        {CommonPopups::showNewDataLoadedFromServer, "OK"},
+        {[](Callback onClose) { GemsShopPopup::showGemsShop(true, onClose); }, ""},
+    };
+    for (const auto& notice : notices) {
+        const std::map<std::string, Callback> waysOut = {
+            {"its button", [&] { notice.second.empty() ? closePopup() : choose(notice.second); }},
+            {"the back key", [&] { pressBackKey(); }},
+            {"another popup", CommonPopups::showSyncFailed},
+        };
+        for (const auto& [way, leave] : waysOut) {
+            int runs = 0;
+            notice.first([&] { ++runs; });
+            settle();
+            SCOPED_TRACE(testing::PrintToString(visibleTexts()) + " left by " + way);
+            EXPECT_EQ(runs, 0);
+            leave();
+            settle();
+            EXPECT_EQ(runs, 1);
+            popups->dismissPopup();
+            settle();
+        }
+    }
+}
+
+TEST_F(ContinuationTest, AButtonContinuesAtOnceAndACloseCallbackWaitsForThePopupToLeave) {
+    int continued = 0, closed = 0;
+    PopupBuilder popup([&] { ++continued; });
+    popup.show({.title = "Both"}, {.onClose = [&] { ++closed; }});
+    closePopup();
+    EXPECT_EQ(std::pair(continued, closed), std::pair(1, 0));
+    settle();
+    EXPECT_EQ(std::pair(continued, closed), std::pair(1, 1));
+}
+
+TEST_F(ContinuationTest, SurvivesTheShareBox) {
+    javaSide.enableSocialNetwork();
+    for (const int taps : {1, 2}) {
+        int continued = 0, shared = 0;
+        PopupBuilder popup([&] { ++continued; });
+        popup.show({.dropdown = PopupDropdownStyle::ShareToggle, .onShare = [&] { ++shared; }}, {});
+        settle();
+        for (int i = 0; i < taps; ++i) choose("SHARE");
+        pressBackKey();
+        settle();
+        EXPECT_EQ(continued, 1);
+        EXPECT_EQ(shared, taps % 2);
+    }
+}
+
+TEST_F(ContinuationTest, ACountdownShowsAtOnceAndStopsItself) {
+    int left = 90061;
+    std::vector<std::vector<std::string>> shown;
+    runCountdown(screen, "TimerCheck", 1, [&] {
+        shown.push_back(timeFields(left, 3 + static_cast<int>(shown.size())));
+        return --left > 90059;
+    });
+    advance(5);
+    EXPECT_EQ(shown, (std::vector<std::vector<std::string>>{{"25", "01", "01"}, {"01", "01", "01", "00"}}));
+}
