@@ -105,7 +105,7 @@ public:
 
     // Timed events (CommonPopupsEvents.cpp)
 
-    /// The announcement. `onClose` does not run when the player enters the event.
+    /// The announcement. Entering the event skips `onClose` and also dismisses the popups that it was stacked on.
     static void showEventDefault(int event, Callback onClose = {}, bool stackOnTop = false);
     static void showEventInfo(int event, int stage, const Rewards& prizes);
     static void showEventFailed(int event, int stage);

@@ -114,7 +114,8 @@ private:
         }
 
         row->add(scaled(icon(), supplies_.type == Type::Lives ? 1 : 0.55f), row->at(0.13f, 0.52f));
-        row->add(countLabel(LabelStyle::MapTitles, supplies_.count(pack), 0.38f * row->height()), row->at(0.21f, 0.45f), kAnchorLeft);
+        row->add(countLabel(LabelStyle::MapTitles, supplies_.count(pack), 0.38f * row->height()), row->at(0.21f, 0.45f),
+                 kAnchorLeft);
 
         auto* buy = CommonUIElements::priceIconButton(
             kButtonSmall, {.price = supplies_.price(pack), .priceX = 0.63f, .priceAnchor = kAnchorCenter},
