@@ -62,7 +62,7 @@ void HUDLayer::animateBonusBlast(Vec2 to, Size cell, float duration) {
     auto* ring = addUnseen(this, Sprite::fromFrame(kRingFrame), start, kZMovesPanel);
     ring->run(together(scaleTo(duration, movesPanel->boxWidth() / ring->width()), flash(duration)));
     auto* rays = addUnseen(this, CommonUIElements::raysSprite(), start, kZMovesPanel);
-    rays->setScale(ring->width() / rays->width());
+    rays->setScale(ring->width() / std::max(rays->width(), rays->height()));
     rays->run(together(rotateBy(duration, 30), flash(duration)));
 
     launchBonusStar(start, target, cellWidth, duration);

@@ -139,7 +139,11 @@ TOUR_VIEW(level_cheerleaders) {
 }
 
 TOUR_VIEW(level_won) {
-    prepare(tour, redPiecesLevel(9, 30));
+    LevelData data = redPiecesLevel(9);
+    data.firstStarScore = 200;
+    data.secondStarScore = 400;
+    data.thirdStarScore = 600;
+    prepare(tour, data);
     offerGoldHeart(kLevel);
     GameplayLayer* screen = openLevelAndSettle(tour, kLevel);
     tour.advance(2);
