@@ -102,7 +102,8 @@ void BoardRig::useBooster(BoosterManager::Type type, int cell) {
 
 bool BoardRig::isAtRest() const {
     const bool anyFrozen = std::ranges::any_of(grid->frozenCellCounts, [](int count) { return count > 0; });
-    return gaveUp || (grid->settleTime > 0.2f && grid->pendingEffects == 0 && !anyFrozen && !grid->swapA &&
+    const bool anyMatched = std::ranges::any_of(grid->gems, [](Gem* gem) { return gem->state == Gem::State::Matched; });
+    return gaveUp || (grid->settleTime > 0.2f && grid->pendingEffects == 0 && !anyFrozen && !anyMatched && !grid->swapA &&
                       !grid->swapB && !grid->bonusRequested && !grid->bonusRunning);
 }
 

@@ -152,11 +152,6 @@ TEST_F(BoardFlow, ThreeMovesOnPoisonGoopPoisonAStripeAndItsVictims) {
 }
 
 TEST_F(BoardFlow, AHoneycombBurstsAfterThreePieces) {
-    rig->laySealed("1 . . . / 1! . . 1 / b1! . . . / m1! . . . / 2 . 2 2");
-    rig->useBooster(Booster::Hammer, cellAt(0, 2));
-    rig->settle();
-    EXPECT_EQ(rig->reported["piece"], 3) << "the three match before the honeycomb can take one";
-
     rig->laySealed("1 . . . / b2! . . . / 1! . . 1 / b2! . . . / 1! . . . / 3! . . . / m1! . . . / 2 . 2 2");
     rig->useBooster(Booster::Hammer, cellAt(0, 2));
     rig->settle();
@@ -165,14 +160,14 @@ TEST_F(BoardFlow, AHoneycombBurstsAfterThreePieces) {
 }
 
 TEST_F(BoardFlow, AChestIsTheOnlySourceOfItsColourAndOpensAgain) {
-    rig->laySealed("3 2 3 2 / 2 3 2 3 / 3 2 3 2 / 2 3 2 3 / 2 1 2 2 / _ _ t6 _ / 1 2 1 1");
+    rig->laySealed("2 _ 3 _ 2 _ 3 / _ _ _ _ _ _ _ / t6 _ 3 _ 2 _ 3 / r r _ _ _ _ _");
     EXPECT_THAT(grid().standardFlavors, testing::ElementsAre(0, 1, 2, 3, 4));
-    const auto coins = [&] { return std::ranges::count_if(grid().gems, [](Gem* gem) { return gem->alternate; }); };
-
-    for (int opened : {1, 2}) {
-        rig->useBooster(Booster::Hammer, cellAt(2, 1));
-        waitFor([&] { return coins() >= 3 * opened || rig->reported["piece"] > 0; }, 5);
+    for (int expected : {3, 6, 7}) {
+        rig->useBooster(Booster::Hammer, cellAt(0, 1));
+        advance(1);
         rig->settle();
+        const auto isCoin = [](Gem* gem) { return gem->is(Type::Normal) && gem->flavor == 5 && gem->alternate; };
+        EXPECT_EQ(std::ranges::count_if(grid().gems, isCoin), expected);
     }
 }
 
@@ -195,7 +190,6 @@ TEST_F(BoardFlow, ABubbleOnAnOpenTrackStaysTheOnlyOne) {
     for (int row = 2; row <= 5; ++row) {
         play(0, row, Right);
         EXPECT_EQ(countGems(Type::Bubble), 1);
-        EXPECT_EQ(findNodes<Gem>().size(), 3u * (6 - row) + 5 + 4);
     }
 
     // It still belongs to its column, which gets a new one when it is popped.

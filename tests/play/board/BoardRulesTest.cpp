@@ -35,7 +35,7 @@ TEST_F(BoardRules, EachMatchShapeLeavesItsSpecial) {
     check({
         {"row of three", "1 . 1 1", {0, 0}, ". x x x", "move:1 piece:3"},
         {"column of three", ". 1 / 1 . / . 1", {0, 1}, ". x / . x / . x", "move:1 piece:3"},
-        {"row of four", ". . 1 . / 1 1 .! 1", {2, 1, Bottom}, ". . . . / x x ^1 x", "move:1 piece:4"},
+        {"row of four", "1 1 . 1 / . . 1! .", {2, 0, Top}, "x x ^1 x / . . . .", "move:1 piece:4"},
         {"column of four", ". 1 / 1 . / . 1 / . 1", {0, 2}, ". x / . >1 / . x / . x", "move:1 piece:4"},
         {"five", ". 1 / . 1 / 1 . / . 1 / . 1", {0, 2}, ". x / . x / . r / . x / . x", "move:1 piece:5"},
         {"L", ". 1 . . / . 1 . . / 1 . 1 1", {0, 0}, ". x . . / . x . . / . o1 x x", "move:1 piece:5"},
@@ -144,7 +144,7 @@ TEST_F(BoardRules, BoostersClearTheirCells) {
 
 TEST_F(BoardRules, PiecesFallRoundWhatIsInTheirWay) {
     check({
-        {"straight down", ". 2 . . / . 3! . . / 1 .! 1 1", {0, 0}, ". x . . / . 2 . . / . 3 x x", "move:1 piece:3"},
+        {"straight down", ". 2 . / . 3! . / . 1! . / . 1! . / 1 .! .", {0, 0}, ". x . / . x . / . x . / . 2 . / . 3 .", "move:1 piece:3"},
         {"past a wrapper and a hole", ". 2 . . / . B3! . . / . _! . . / 1 .! 1 1", {0, 0},
          ". x . . / . B3 . . / . _ . . / . 2 x x", "move:1 piece:3"},
         {"diagonally beside dirt", "2 y5 _ _ / 1! .! 1 1", {0, 0}, "x y4 _ _ / . 2 x x", "move:1 piece:3"},

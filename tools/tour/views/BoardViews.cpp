@@ -38,7 +38,7 @@ TOUR_VIEW(board_elements) {
     BoardRig rig(startOnSky(tour));
     rig.lay(
         "_ . c . V . . . _ / T1 T2 T3 . . #G # # . / T4 _ T5 . . # # # . / T6 T7 T8 . . # # # . /"
-        ". . W1111 . _ . . #g # / xT7 xT7 T7 . . _ . # # / y0 y1 y2 y3 y4 y5 . . y0n13 / y0 y0 y0 y0n41 . . . . y0 /"
+        ". . W1111 . _ . . #g # / T7 T7 T7 . . _ . # # / y0 y1 y2 y3 y4 y5 . . y0n13 / y0 y0 y0 y0n41 . . . . y0 /"
         "_ . . . Q 1 2 1 y0");
     tour.advance(1);
     tour.shoot("covered");
