@@ -1,7 +1,7 @@
 #include "support/BoardRig.h"
 
-#include "engine/io/Files.h"
 #include "model/StringUtilities.h"
+#include "support/LevelSetup.h"
 
 namespace {
 
@@ -27,10 +27,10 @@ std::string layerLetters(Gem::Blocker layer) {
 }  // namespace
 
 BoardRig::BoardRig(Harness& harness) : harness_(harness) {
-    files().setSearchPaths({"HD", "Fonts/HD"});
-    for (const char* group : {"Gameplay Sprites", "Gameplay Bomb Effect Sprites", "Gameplay Jelly Effect Sprites",
-                              "Gameplay UI Sprites", "Gameplay Gem Sprites", "Gameplay Gem2 Sprites",
-                              "Gameplay Rainbow Sprites", "Track Sprites", kCommonSprites}) {
+    startWithoutScreens(harness);
+    for (const char* group :
+         {"Gameplay Sprites", "Gameplay Bomb Effect Sprites", "Gameplay Jelly Effect Sprites", "Gameplay UI Sprites",
+          "Gameplay Gem Sprites", "Gameplay Gem2 Sprites", "Gameplay Rainbow Sprites", "Track Sprites"}) {
         sheets_.load(group);
     }
 }
@@ -103,8 +103,8 @@ void BoardRig::useBooster(BoosterManager::Type type, int cell) {
 bool BoardRig::isAtRest() const {
     const bool anyFrozen = std::ranges::any_of(grid->frozenCellCounts, [](int count) { return count > 0; });
     const bool anyMatched = std::ranges::any_of(grid->gems, [](Gem* gem) { return gem->state == Gem::State::Matched; });
-    return gaveUp || (grid->settleTime > 0.2f && grid->pendingEffects == 0 && !anyFrozen && !anyMatched && !grid->swapA &&
-                      !grid->swapB && !grid->bonusRequested && !grid->bonusRunning);
+    return gaveUp || (grid->settleTime > 0.2f && grid->pendingEffects == 0 && !anyFrozen && !anyMatched &&
+                      !grid->swapA && !grid->swapB && !grid->bonusRequested && !grid->bonusRunning);
 }
 
 void BoardRig::settle() {

@@ -14,7 +14,7 @@
 /// Boards are written top row first, with "/" between rows and spaces between the layout items of a row.
 class BoardRig final : public GridLayerDelegate {
 public:
-    /// The harness must have been started.
+    /// Starts the harness and loads the art of the board.
     explicit BoardRig(Harness& harness);
 
     /// Puts a new board in the scene in place of the last, and lets it run for a frame.

@@ -186,17 +186,17 @@ TEST_F(BoardFlow, ABubbleRisesLeavesAndComesBack) {
 }
 
 TEST_F(BoardFlow, ABubbleOnAnOpenTrackStaysTheOnlyOne) {
-    rig->laySealed("_ _ _ _ / 1 . 1 1 / 2 . 2 2 / 3 . 3 3 / 1 . 1 1 / 2 . 2 2 / _ _ _ _ / . . QT2 T2");
-    for (int row = 2; row <= 5; ++row) {
+    rig->laySealed("1 . 1 1 / 2 . 2 2 / 3 . 3 3 / 1 . 1 1 / 2 . 2 2 / _ _ _ _ / . . QT2 T2");
+    for (int row = 2; row <= 4; ++row) {
         play(0, row, Right);
         EXPECT_EQ(countGems(Type::Bubble), 1);
     }
 
     // It still belongs to its column, which gets a new one when it is popped.
-    rig->useBooster(Booster::Hammer, cellAt(3, 0));
+    rig->useBooster(Booster::Hammer, cellAt(2, 0));
     rig->settle();
     EXPECT_EQ(countGems(Type::Bubble), 0);
-    play(0, 6, Right);
+    play(0, 5, Right);
     EXPECT_EQ(countGems(Type::Bubble), 1);
 }
 

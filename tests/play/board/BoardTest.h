@@ -12,10 +12,7 @@ protected:
     using Booster = BoosterManager::Type;
     using Event = GridLayerDelegate::EventAnimationType;
 
-    void SetUp() override {
-        start();
-        rig = &rigStorage_.emplace(*this);
-    }
+    void SetUp() override { rig = &rigStorage_.emplace(*this); }
 
     GridLayer& grid() { return *rig->grid; }
     int cellAt(int column, int row) { return grid().shape().at(column, row); }
@@ -26,7 +23,8 @@ protected:
     }
 
     int countGems(Gem::Type type) {
-        return static_cast<int>(std::ranges::count_if(grid().gems, [type](Gem* gem) { return gem->is(type) && !gem->isGone(); }));
+        return static_cast<int>(
+            std::ranges::count_if(grid().gems, [type](Gem* gem) { return gem->is(type) && !gem->isGone(); }));
     }
 
     BoardRig* rig = nullptr;

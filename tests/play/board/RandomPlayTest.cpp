@@ -117,7 +117,8 @@ protected:
     }
 
     int droppablesAccountedFor() {
-        return countGems(Gem::Type::Cactus) + countGems(Gem::Type::Bug) + rig->reported["cactus"] + rig->reported["bug"];
+        return countGems(Gem::Type::Cactus) + countGems(Gem::Type::Bug) + rig->reported["cactus"] +
+               rig->reported["bug"];
     }
 
     void playBoard(const std::string& board) {

@@ -66,11 +66,11 @@ TOUR_VIEW(board_blasts) {
     };
     // The second of the five is swiped to the right.
     const Blast blasts[]{
-        {"match", "2 1 3 1 1", 0.65f},         {"column", "2 1 3 ^1 1", 0.85f},
-        {"row", "2 1 3 >1 1", 0.85f},          {"bomb", "2 1 3 o1 1", 0.95f},
-        {"rainbow", "2 r 3 1 1", 0.7f},        {"stripes", "1 ^2 >4 1 3", 0.85f},
-        {"bombs", "1 o2 o4 1 3", 1.3f},        {"bomb_stripe", "1 o5 ^4 1 3", 1.2f},
-        {"rainbow_bomb", "1 r o4 1 3", 2.3f},  {"rainbow_stripe", "1 r ^3 1 2", 2.3f},
+        {"match", "2 1 3 1 1", 0.65f},        {"column", "2 1 3 ^1 1", 0.85f},
+        {"row", "2 1 3 >1 1", 0.85f},         {"bomb", "2 1 3 o1 1", 0.95f},
+        {"rainbow", "2 r 3 1 1", 0.7f},       {"stripes", "1 ^2 >4 1 3", 0.85f},
+        {"bombs", "1 o2 o4 1 3", 1.3f},       {"bomb_stripe", "1 o5 ^4 1 3", 1.2f},
+        {"rainbow_bomb", "1 r o4 1 3", 2.3f}, {"rainbow_stripe", "1 r ^3 1 2", 2.3f},
         {"rainbows", "1 r r 1 3", 2.6f},
     };
     BoardRig rig(startOnSky(tour));
@@ -84,8 +84,10 @@ TOUR_VIEW(board_blasts) {
 
 TOUR_VIEW(board_boosters) {
     BoardRig rig(startOnSky(tour));
-    for (auto [booster, seconds] :
-         {std::pair{Booster::Hammer, 0.35f}, {Booster::Sword, 0.45f}, {Booster::Cat, 0.25f}, {Booster::Rainbow, 0.4f}}) {
+    for (auto [booster, seconds] : {std::pair{Booster::Hammer, 0.35f},
+                                    {Booster::Sword, 0.45f},
+                                    {Booster::Cat, 0.25f},
+                                    {Booster::Rainbow, 0.4f}}) {
         rig.lay(boardAround(". . . . ."));
         rig.useBooster(booster, rig.grid->shape().at(4, 4));
         tour.advance(seconds);
