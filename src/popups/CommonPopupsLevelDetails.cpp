@@ -99,13 +99,13 @@ public:
 
     void show() {
         const Rect stars = addStars();
-        const Node* goalsBox = addGoalsBox(stars.minY() + 0.8f * unit_);
+        const Node* goalsBox = addGoalsBox(stars.minY());
         const Node* boosterBox = addBoosterBox(goalsBox);
         const float bottom = addPlayButtons(bottomOf(boosterBox) - 0.2f * unit_);
 
         Node* frame = popup_.buildFrame(
             {.title = _x("Level ", "Level Details Popup, Selected Level Number") + game_->getLevelNumber(level_),
-             .size = {stars.size.width + 5.4f * unit_, stars.maxY() - bottom + 0.2f * unit_},
+             .size = {stars.size.width + 5.4f * unit_, stars.maxY() - bottom + 0.6f * unit_},
              .dropdown = dropdown(),
              .closeButton = !tutorialArrow_});
         popup_.show();
@@ -155,6 +155,9 @@ private:
 
         float place = -(count - 1) / 2;
         for (const Booster booster : offered) {
+            // Before its button is made, which could otherwise be locked and the tutorial a dead end.
+            if (booster == tutorialBooster_ && boosters_->getInventory(booster) == 0)
+                boosters_->setInventory(1, booster);
             MenuItem* button = scaled(boosterButton(booster), roomy ? 1.2f : 0.9f);
             const float gap = (size.width - count * button->boxWidth()) / (count + 1);
             const Vec2 position{place++ * (gap + button->boxWidth()), bottomOf(box) + 0.08f * size.height};
@@ -235,8 +238,6 @@ private:
     }
 
     void explainBooster(Node* frame) const {
-        if (boosters_->getInventory(tutorialBooster_) == 0) boosters_->setInventory(1, tutorialBooster_);
-
         // The dialog is laid out for the whole screen. It rides on the popup, which has been scaled and centred.
         const Vec2 origin = frame->center() - visibleSize().center() / frame->scale();
         const float boxY = (popup_.content()->y() + tutorialTextBottom_ - origin.y) * frame->scale();

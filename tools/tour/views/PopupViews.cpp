@@ -84,6 +84,7 @@ TOUR_VIEW(level_details) {
 
     boosters->setInventory(2, Booster::Pumpkin);
     tour.scriptedJava().answer("isReady", true);
+    game->facebookId.clear();
     shoot("video", busiestLevel());
 
     game->currentEvent = 1;
