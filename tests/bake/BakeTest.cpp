@@ -128,5 +128,25 @@ TEST_F(BakeTest, ABadSourceIsNamedWithItsReasonAndCostsNoOtherFile) {
     }
 }
 
+TEST_F(BakeTest, ABadSoundIsNamedWithItsReason) {
+    write("sound/sound.art", "sound Audio/x.ogg x.sound");
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "has no layers"},
+        {"synth loud 0 1 sine 440", "a level and a start"},
+        {"synth 0 0 0.1 sine 440 vol 0", "the layer is silent"},
+        {"synth 0 0 0.1 sine 440 vol 4", "clipped"},
+        {"synth 0 0 0.1 sine 440 ; true", "sox objects"},
+        {"tune 0 0\nX:1\nK:C\nCDE", "has no \"end\""},
+        {"tune 0 0\nX:1\nM:3/4\nL:1/4\nK:C\nCDE|CDEF|CDE|\nend", "abc2midi objects"},
+    };
+    for (const auto& [source, expected] : cases) {
+        write("sound/x.sound", source);
+        bake();
+        EXPECT_PRED_FORMAT2(testing::IsSubstring, expected, problems_);
+        EXPECT_PRED_FORMAT2(testing::IsSubstring, "x.sound", problems_);
+        EXPECT_FALSE(fileExists(asset("Audio/x.ogg")));
+    }
+}
+
 }  // namespace
 }  // namespace bake

@@ -64,6 +64,10 @@ void Clip::amplify(double decibels) {
     for (float& sample : samples_) sample *= factor;
 }
 
+void Clip::delay(double seconds) {
+    samples_.insert(samples_.begin(), samplesIn(seconds), 0);
+}
+
 void Clip::mixIn(const Clip& other, double start) {
     size_t at = samplesIn(start);
     samples_.resize(std::max(samples_.size(), at + other.samples_.size()));

@@ -21,6 +21,7 @@ public:
     double loudness() const;
 
     void amplify(double decibels);
+    void delay(double seconds);
     void mixIn(const Clip& other, double start);
     /// Cuts off what cannot be heard at either end, and fades the cuts so that they do not click.
     void trim();

@@ -14,6 +14,8 @@ namespace {
 constexpr double kDefaultLoudness = -18;
 /// Leaves room for the encoder's overshoot and for the music underneath.
 constexpr double kHighestPeak = -3;
+/// The encoder smears a sharp attack backwards, and without this room the file would open with a click.
+constexpr double kLeadIn = 0.006;
 
 /// One voice of a sound: the line `synth LEVEL START EFFECTS...`, or the line `tune LEVEL START EFFECTS...` with ABC
 /// notation after it, up to a line `end`.
@@ -82,6 +84,7 @@ FileSet bakeSound(Project& project, const Entry& sound) {
         mix.foldIntoLoop(loop);
     } else {
         mix.trim();
+        mix.delay(kLeadIn);
     }
     mix.amplify(std::min(sound.numberOr("loudness", kDefaultLoudness) - mix.loudness(), kHighestPeak - mix.peak()));
     return {{sound.name, studio.encodeOgg(mix)}};
