@@ -16,6 +16,7 @@
 #include "support/ChildProcess.h"
 #include "support/Harness.h"
 #include "support/LevelSetup.h"
+#include "ui/CommonUIElements.h"
 
 namespace {
 
@@ -38,12 +39,20 @@ void showStatus(const std::string& text) {
     if (isatty(STDERR_FILENO)) std::fprintf(stderr, "\33[K%s\r", text.c_str());
 }
 
+/// Reading the fonts would otherwise take each run longer than its play.
+void loadFonts() {
+    for (int style = 0; style <= static_cast<int>(LabelStyle::BerryJarLabel); ++style) {
+        CommonUIElements::ruderLabel(static_cast<LabelStyle>(style), "0");
+    }
+}
+
 bool playAll(const Options& options) {
     Harness harness;
     startWithoutScreens(harness);
     GameManager::getInstance()->currentEvent = options.event;
     SpritesheetGroups sheets;
     GameplayLayer::loadSpriteGroups(sheets);
+    loadFonts();
 
     const std::vector<Subject> subjects = listSubjects(options);
     const std::span<RunResult> results = sharedResults(subjects.size() * options.runs);
