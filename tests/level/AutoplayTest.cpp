@@ -43,7 +43,8 @@ TEST(Autoplay, PlaysALevelFileWithOtherMoves) {
 }
 
 TEST(Autoplay, RefusesWhatItCannotPlay) {
-    for (const char* arguments : {"", "--levels 9999", "--levels 5-2", "--levels 1 --policy best", "--level-file none.json"}) {
+    for (const char* arguments :
+         {"", "--levels 9999", "--levels 5-2", "--levels 1 --policy best", "--level-file none.json"}) {
         EXPECT_EQ(autoplay(std::string(arguments) + " 2>/dev/null").status, 2) << arguments;
     }
 }

@@ -18,6 +18,20 @@ TEST_F(BotTest, TakesTheMatchThatServesTheGoal) {
     }
 }
 
+TEST_F(BotTest, FindsItsWayThroughEveryBoosterTutorial) {
+    using enum BoosterManager::Type;
+    auto* boosters = BoosterManager::getInstance();
+    for (const BoosterManager::Type booster : {Shuffle, Hammer, Sword, Cat, Rainbow}) {
+        SCOPED_TRACE(BoosterManager::boosterTypeToKey(booster));
+        boosters->setBoosterNewlyUnlocked(booster);
+        play(redPiecesLevel(kOutOfReach));
+        for (int move = 0; move < 4; ++move) ASSERT_TRUE(bot.playMove(*screen));
+        EXPECT_EQ(screen->boostersUsed, 1);
+        EXPECT_FALSE(screen->levelDialog);
+        EXPECT_EQ(boosters->getBoosterNewlyUnlocked(), None);
+    }
+}
+
 TEST_F(BotTest, ReportsABoardThatNeverTakesAMoveAsStuck) {
     play(redPiecesLevel(10));
     ++screen->grid->pendingEffects;

@@ -44,6 +44,19 @@ TEST_F(LevelEnd, GivingUpCostsTheLifeAndSavesNoScore) {
     EXPECT_EQ(game->getLatestLevel(), kLevel);
 }
 
+TEST_F(LevelEnd, RetryStartsTheLevelAfresh) {
+    play(redPiecesLevel(kOutOfReach, 2));
+    const WeakPtr<GameplayLayer> lost = screen;
+    ASSERT_EQ(bot.playLevel().outcome, Outcome::Lost);
+    advance(1.5f);
+    tapText("Retry");
+    advance(2);
+    tapText("PLAY");
+    waitFor([&] { return !lost; });
+    EXPECT_EQ(waitForNode<GameplayLayer>()->moves, 2);
+    EXPECT_EQ(game->getLives(), 4);
+}
+
 TEST_F(LevelEnd, BoughtMovesResumePlayAtADoublingPrice) {
     game->setWallet(50, false);
     play(redPiecesLevel(kOutOfReach, 1));

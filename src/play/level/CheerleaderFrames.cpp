@@ -81,7 +81,7 @@ void Cheerleader::initFrames(Color3 overlayColor) {
     if (found == std::end(kFrameSkins)) return;
     frameSkin = found;
     loadFlipbooks();
-    if (frontFrames.idle.empty()) return;
+    if (frontFrames.idle.empty()) return reportMissingAsset("cheerleader", skinName);
 
     setFrame(frontFrames.idle.front());
     tintLayer(this, *frameSkin, mainColor);
