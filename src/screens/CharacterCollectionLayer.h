@@ -5,5 +5,7 @@
 /// The character collection, shown as a popup over the map.
 class CharacterCollectionLayer : public Layer {
 public:
+    static inline bool isBusy = false;
+
     static CharacterCollectionLayer* create();
 };

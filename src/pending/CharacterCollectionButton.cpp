@@ -1,3 +1,0 @@
-#include "screens/map/CharacterCollectionButton.h"
-
-void CharacterCollectionButton::updateCollectionStatus() {}

@@ -1,0 +1,7 @@
+#include "screens/CharacterInformationLayer.h"
+
+CharacterInformationLayer* CharacterInformationLayer::create(int, int, int, MenuLayer*, bool, bool) {
+    return make<CharacterInformationLayer>();
+}
+
+void CharacterInformationLayer::animateUpgrade(int, int) {}

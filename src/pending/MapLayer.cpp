@@ -1,3 +1,0 @@
-#include "screens/map/MapLayer.h"
-
-void MapLayer::addFriendsIcons() {}

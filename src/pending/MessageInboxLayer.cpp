@@ -1,0 +1,5 @@
+#include "screens/MessageInboxLayer.h"
+
+MessageInboxLayer* MessageInboxLayer::create() {
+    return make<MessageInboxLayer>();
+}

@@ -1,4 +1,0 @@
-#include "screens/SettingsMenuGameCenter.h"
-
-void SettingsMenuGameCenter::enableGameCenter() {}
-void SettingsMenuGameCenter::disableGameCenter() {}

@@ -1,5 +1,0 @@
-#include "screens/SplashLayer.h"
-
-bool SplashLayer::init() {
-    return true;
-}

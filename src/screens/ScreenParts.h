@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+// What the splash screen and the maps have in common.
+
+void playMapMusic(Node* screen);
+
+/// Asks the social network for the player's pending requests and own picture.
+void queryRequestsAndPicture();
+/// While the player could log in to the social network and has not, looks in every frame whether that happened.
+void awaitFacebookLogin(Node* owner, Callback onLogin);
+
+/// Scales a sprite evenly until it covers `area`, and hands it back.
+Sprite* scaledToCover(Sprite* sprite, Size area);
+
+/// For ever: taller and thinner by `amount`, then shorter and wider, in `seconds` each.
+Action* breathe(float seconds, float amount, float scale = 1);
+/// For ever: up by `height` and down again, in `seconds` each.
+Action* bob(float seconds, float height);

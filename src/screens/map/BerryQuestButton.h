@@ -1,0 +1,17 @@
+#pragma once
+
+#include "screens/map/MapWidget.h"
+
+/// The basket of the berry quest with its count, and an alert once it is full.
+class BerryQuestButton : public MapWidget {
+public:
+    static constexpr int kBerriesNeeded = 100;
+
+    static BerryQuestButton* create() { return makeAndInit<BerryQuestButton>(); }
+    bool init();
+
+    void updateQuestStatus();
+
+private:
+    Sprite* alert_ = nullptr;
+};

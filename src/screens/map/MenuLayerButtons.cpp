@@ -1,0 +1,135 @@
+#include "platform/DeviceQueries.h"
+#include "platform/FacebookRequestManager.h"
+#include "popups/CommonPopups.h"
+#include "screens/CharacterCollectionLayer.h"
+#include "screens/MessageInboxLayer.h"
+#include "screens/map/BerryQuestButton.h"
+#include "screens/map/CharacterCollectionButton.h"
+#include "screens/map/EventIcon.h"
+#include "screens/map/GoldHeartsButton.h"
+#include "screens/map/MapNavigationLayer.h"
+#include "screens/map/MenuLayer.h"
+#include "screens/map/RuderShirtsButton.h"
+#include "screens/map/VIPCrown.h"
+#include "ui/MenuItemSpriteFeedback.h"
+#include "ui/PopupManager.h"
+
+namespace {
+
+using Button = MenuItemSpriteFeedback;
+
+constexpr char kMailBadge[] = "UI_mail_notification_circle";
+constexpr int kMostCountedRequests = 9;
+
+Button* roundButton(const std::string& icon, float iconY, Callback onTap) {
+    auto* face = Sprite::fromFrame("UI_mapbutton_01");
+    face->add(Sprite::fromFrame(icon), face->at(0.5f, iconY));
+    return Button::create(face, std::move(onTap));
+}
+
+/// A player who could log in has one message waiting: the invitation to do so.
+int unreadMail() {
+    if (SDKHelper::checkFacebookEnabled() && !SDKHelper::checkFacebookLoggedIn()) return 1;
+    return static_cast<int>(FacebookRequestManager::getInstance()->requests.size());
+}
+
+void addMailBadge(Node* face) {
+    auto* badge = face->add(Sprite::fromFrame(kMailBadge), face->at(0.81f, 0.9f));
+    auto* label = Label::withTrueType("Fonts/RockoFLF-Bold.otf", 0.45f * badge->height(), "0");
+    badge->add(label, badge->center() - Vec2{0, 0.2f * std::sqrt(badge->height() / 2)}, {0.49f, 0.4f});
+    const auto check = [badge, label] {
+        const int count = unreadMail();
+        badge->setVisible(count > 0);
+        label->setText(count > kMostCountedRequests ? "9+" : std::to_string(count));
+    };
+    check();
+    badge->schedule("RequestsCountCheck", 1, check);
+}
+
+void openMail() {
+    if (!SDKHelper::checkFacebookLoggedIn()) {
+        CommonPopups::showFacebookReminder();
+    } else if (FacebookRequestManager::getInstance()->requests.empty()) {
+        CommonPopups::showFacebookInvitation();
+    } else {
+        PopupManager::getInstance()->showPopup(MessageInboxLayer::create());
+    }
+}
+
+void spendGoldHearts() {
+    GameManager* game = GameManager::getInstance();
+    if (game->getGoldHeartInventory() < GoldHeartsButton::kHeartsNeeded) return CommonPopups::showGoldHeartsNeeded();
+    game->startDoorMinigame();
+}
+
+}  // namespace
+
+void MenuLayer::addButtons() {
+    auto* menu = add(Menu::create(), {});
+    auto* crown = menu->add(Button::create(VIPCrown::create(), CommonPopups::showVIPSalesPopup), {width() / 2, meterY()});
+    crown->setVisible(GameManager::getInstance()->isVIPEnabled());
+    addLeftButtons(menu);
+    addRightButtons(menu);
+    addEventIcons(menu);
+}
+
+void MenuLayer::addLeftButtons(Menu* menu) {
+    Button* settings =
+        roundButton("settings_icon_gear", 0.55f, [] { CommonPopups::showNewMenu(CommonPopups::PauseLocation::Map); });
+    Button* navigation = roundButton("UI_mapbutton_map", 0.5f, [this] {
+        PopupManager::getInstance()->showPopup(MapNavigationLayer::create(this));
+    });
+    Button* mail = roundButton("UI_mapbutton_mail", 0.5f, openMail);
+    addMailBadge(mail->normalImage());
+
+    Vec2 place = settings->at(0.6f, 0.6f);
+    for (Button* button : {settings, navigation, mail}) {
+        menu->add(button, place);
+        place += button->at(0, 1.1f);
+    }
+}
+
+void MenuLayer::addRightButtons(Menu* menu) {
+    const auto cornerFor = [this](const Node* button) { return at(1, 0) + button->at(-0.6f, 0.6f); };
+
+    goldHeartsButton = GoldHeartsButton::create();
+    auto* hearts = menu->add(Button::create(goldHeartsButton, spendGoldHearts), cornerFor(goldHeartsButton));
+    if (getPlatformName() == kPlatformAmazon) {
+        auto* shirts = Button::create(RuderShirtsButton::create(), CommonPopups::showRuderTShirts);
+        menu->add(shirts, cornerFor(shirts));
+        hearts->setPosition(shirts->position() + Vec2{0.06f * hearts->width(), 0.85f * shirts->height()});
+    }
+
+    collectionButton = CharacterCollectionButton::create();
+    auto* collection = Button::create(collectionButton, [this] { showCollection({}); });
+    menu->add(collection, hearts->position() + collection->at(-0.06f, 0.9f));
+
+    berryQuestItem = Button::create(BerryQuestButton::create(), [this] { showBerryQuest(); });
+    menu->add(berryQuestItem.get(), collection->position() + berryQuestItem->at(0.06f, 0.82f));
+    berryQuestItem->setVisible(GameManager::getInstance()->getQuestBerries() <= BerryQuestButton::kBerriesNeeded);
+}
+
+/// The icons of the events that are running stack down the right edge without gaps.
+void MenuLayer::addEventIcons(Menu* menu) {
+    std::vector<EventIcon*> icons;
+    for (int event = 1; event <= GameManager::kEventCount; ++event) {
+        icons.push_back(menu->add(EventIcon::create(event, 0.375f * frameSize(kMailBadge).height), {}));
+    }
+    const auto check = [this, icons] {
+        int shown = 0;
+        for (EventIcon* icon : icons) {
+            icon->refresh();
+            if (icon->isVisible()) icon->setPosition(at(1, 1) - icon->at(0.6f, 1.2f + 1.05f * shown++));
+        }
+    };
+    check();
+    schedule("EventTimerCheck", 1, check);
+}
+
+void MenuLayer::showCollection(Callback onClose) {
+    const Callback closed = whileAlive(this, [this, onClose = std::move(onClose)] {
+        collectionButton->updateCollectionStatus();
+        runIfSet(onClose);
+    });
+    PopupManager::getInstance()->showPopup(CharacterCollectionLayer::create(), {.onClose = closed});
+}
