@@ -1,0 +1,48 @@
+#include "support/MapSetup.h"
+
+#include "screens/SplashLayer.h"
+#include "screens/map/MapLayer.h"
+#include "screens/map/MenuLayer.h"
+#include "support/Harness.h"
+#include "support/LevelSetup.h"
+#include "ui/LoadingLayer.h"
+#include "ui/PopupMotion.h"
+
+void launchToSplash(Harness& harness) {
+    harness.launch();
+    harness.waitForNode<SplashLayer>();
+    harness.advance(0.5f);
+}
+
+void becomePlayerAtLevel(int level) {
+    constexpr int kSkipsThatEndTheStory = 6;
+    GameManager* game = GameManager::getInstance();
+    winLevelsBefore(level);
+    game->setLastLevel(level, false);
+    game->setSkippedDialogs(kSkipsThatEndTheStory);
+    game->setShowDailyRewards(false);
+    game->checkCharacterUpgrade();
+    game->freshInstall = false;
+    game->unlimitedLivesAdDone = game->starterPackShown = true;
+}
+
+MenuLayer* waitForMap(Harness& harness) {
+    harness.waitFor([] { return !LoadingLayer::isBusy && findNode<MenuLayer>(); });
+    return findNode<MenuLayer>();
+}
+
+MenuLayer* openMap(Harness& harness) {
+    GameManager::getInstance()->gotoMap(false, false, false, "");
+    return waitForMap(harness);
+}
+
+void waitForEntrance(Harness& harness) {
+    const MenuLayer* map = waitForMap(harness);
+    harness.waitFor([map] { return map->isEntranceOver(); });
+    harness.advance(kPopupFlightSeconds + 0.1f);
+}
+
+void tapLevel(Harness& harness, int level) {
+    const MapLayer* map = findNode<MapLayer>();
+    harness.tap(map->toWorld(map->getIconLocationForLevel(level) + map->getIconSizeForLevel(level).center()));
+}

@@ -1,0 +1,119 @@
+// The splash screen and the map.
+
+#include "model/Calendar.h"
+#include "model/SavedState.h"
+#include "screens/map/MapLayer.h"
+#include "screens/map/MenuLayer.h"
+#include "support/FakeJavaSide.h"
+#include "support/LevelSetup.h"
+#include "support/MapSetup.h"
+#include "tour/Tour.h"
+#include "ui/PopupManager.h"
+
+namespace {
+
+GameManager& launchAtLevel(Tour& tour, int level) {
+    launchToSplash(tour);
+    GameManager& game = *GameManager::getInstance();
+    for (int won = 1; won < level; ++won) game.setScore(game.getScoreGoal(won)[won % 3], won);
+    becomePlayerAtLevel(level);
+    return game;
+}
+
+void scheduleEveryEvent(GameManager& game) {
+    for (int event = 1; event <= GameManager::kEventCount; ++event) {
+        game.eventSchedule.push_back({std::to_string(event), localDateText(currentTime() - kSecondsPerDay),
+                                      localDateText(currentTime() + event * kSecondsPerDay), "1"});
+    }
+    game.eventScheduleValid = true;
+}
+
+}  // namespace
+
+TOUR_VIEW(splash) {
+    launchToSplash(tour);
+    tour.advance(1.5f);
+}
+
+TOUR_VIEW(splash_social) {
+    FakeJavaSide javaSide(tour);
+    javaSide.enableSocialNetwork();
+    launchToSplash(tour);
+    tour.advance(1.5f);
+    tour.shoot("connect");
+    tour.tapText("CONNECT");
+    tour.waitForText("LOGOUT");
+    tour.advance(3);
+    PopupManager::getInstance()->dismissPopup();
+    tour.advance(1);
+    tour.shoot("logout");
+}
+
+TOUR_VIEW(map) {
+    GameManager& game = launchAtLevel(tour, 5);
+    openMap(tour);
+    tour.shoot("start");
+    game.setQuestBerries(40);
+    becomePlayerAtLevel(12);
+    openMap(tour);
+    tour.shoot("quest");
+    for (const int level : {98, game.getTotalLevels()}) {
+        becomePlayerAtLevel(level);
+        openMap(tour);
+        tour.shoot("level_" + std::to_string(level));
+    }
+}
+
+TOUR_VIEW(map_with_everything) {
+    FakeJavaSide javaSide(tour);
+    javaSide.enableSocialNetwork();
+    javaSide.loggedIn = true;
+    tour.scriptedJava().answer("getPlatformName", std::string("AMAZON"));
+    GameManager& game = launchAtLevel(tour, 56);
+    for (const char* id : {"1", "2", "3"}) {
+        game.facebookFriends.push_back(std::make_unique<GameManager::FacebookFriend>(
+            GameManager::FacebookFriend{.id = id, .scores = std::vector(57, 100)}));
+    }
+    saved::commit(GameManager::kDefaultsKeyVIPExpirationDate, localDateText(currentTime() + 2 * kSecondsPerDay));
+    game.setQuestBerries(100);
+    game.setGoldHeartInventory(3);
+    game.setLivesUnlimited();
+    scheduleEveryEvent(game);
+    openMap(tour);
+    tour.advance(3);
+}
+
+TOUR_VIEW(map_unlock) {
+    GameManager& game = launchAtLevel(tour, 1);
+    int chestLevel = 1;
+    while (!game.getTreasureChestLevels().at(chestLevel - 1)) ++chestLevel;
+    becomePlayerAtLevel(chestLevel);
+    game.setLastLevel(chestLevel - 1, true);
+    openMap(tour);
+    tour.advance(0.6f);
+    tour.shoot("moving");
+    tour.advance(1.5f);
+    tour.shoot("chest");
+    tour.advance(1.2f);
+    tour.shoot("gift");
+}
+
+TOUR_VIEW(map_gold_heart) {
+    GameManager& game = launchAtLevel(tour, 21);
+    game.getGoldenHeartTutorialDialog(GameManager::GoldenHeartTutorialLocation::Map, 20);
+    game.setGoldHeartInventory(1);
+    game.newGoldHeartLevel = 20;
+    openMap(tour);
+    tour.advance(0.4f);
+}
+
+TOUR_VIEW(map_navigation) {
+    launchAtLevel(tour, 50);
+    openMap(tour);
+    tour.tapFrame("UI_mapbutton_map");
+    tour.advance(1);
+    tour.shoot();
+    tour.tapFrame("map_navigation_icon_05");
+    tour.advance(0.7f);
+    tour.shoot("jump");
+}
