@@ -86,8 +86,8 @@ void SplashLayer::addTitle() {
 
     title->setOpacity(0);
     title->setScale(0.5f);
-    title->run(sequence(together(sineInOut(fadeIn(0.375f)), elasticOut(scaleTo(1.5f, scale))),
-                        breathe(2.5f, 0.02f, scale)));
+    title->run(
+        sequence(together(sineInOut(fadeIn(0.375f)), elasticOut(scaleTo(1.5f, scale))), breathe(2.5f, 0.02f, scale)));
 }
 
 void SplashLayer::addButtons() {

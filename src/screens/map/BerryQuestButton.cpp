@@ -6,10 +6,13 @@
 bool BerryQuestButton::init() {
     const int berries = std::max(GameManager::getInstance()->getQuestBerries(), 0);
     Sprite* base = addBase("special_mapbutton_base");
-    base->add(Sprite::fromFrame(berries < kBerriesNeeded ? "specialberries_mapbutton" : "specialberries_mapbutton_full"),
-              base->at(0.5f, 0.66f));
+    base->add(
+        Sprite::fromFrame(berries < kBerriesNeeded ? "specialberries_mapbutton" : "specialberries_mapbutton_full"),
+        base->at(0.5f, 0.66f));
     const std::string count = std::to_string(berries) + "/" + std::to_string(kBerriesNeeded);
-    base->add(CommonUIElements::ruderLabel(LabelStyle::MapTitles, count, 0.25f * height()), base->at(0.5f, 0.36f));
+    base->add(
+        CommonUIElements::ruderLabel(LabelStyle::MapTitles, count, 0.25f * height(), {.maxSize = {0.8f * width(), 0}}),
+        base->at(0.5f, 0.36f));
     alert_ = addAlert(at(0, 1.25f));
     updateQuestStatus();
     return true;

@@ -22,7 +22,8 @@ const GameManager::PerEvent<std::vector<std::string>> kIconParts{
 
 void dropPumpkingCardIfExpired(GameManager& game) {
     if (currentTime() - game.getPumpkingCardUnlockedTime() <= kPumpkingCardSeconds) return;
-    if (game.getCharacterNeedsUnlockAnimation() == GameManager::kPumpkingCard) game.setCharacterNeedsUnlockAnimation(-1);
+    if (game.getCharacterNeedsUnlockAnimation() == GameManager::kPumpkingCard)
+        game.setCharacterNeedsUnlockAnimation(-1);
     game.setPumpkingCardUnlockedTime(0);
 }
 

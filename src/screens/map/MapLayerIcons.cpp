@@ -26,7 +26,7 @@ void addStars(Sprite* icon, int count) {
 
 void addNumber(Sprite* icon, int level) {
     icon->add(CommonUIElements::ruderLabel(LabelStyle::ButtonText, std::to_string(level), 0.75f * icon->height(),
-                                           {.align = TextAlign::Center}),
+                                           {.maxSize = {0.72f * icon->width(), 0}, .align = TextAlign::Center}),
               icon->center());
 }
 

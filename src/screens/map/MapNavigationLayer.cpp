@@ -67,7 +67,8 @@ int MapNavigationLayer::zoneInView() const {
     float nearestDistance = std::numeric_limits<float>::max();
     for (int index = 0; index < std::ssize(zones_); ++index) {
         for (int level = zones_[index].firstLevel; level <= zones_[index].lastLevel; ++level) {
-            const float distance = std::abs(map->getIconLocationForLevel(level).y + map->y() - visibleSize().height / 2);
+            const float distance =
+                std::abs(map->getIconLocationForLevel(level).y + map->y() - visibleSize().height / 2);
             if (distance >= nearestDistance) continue;
             nearest = index;
             nearestDistance = std::trunc(distance);
@@ -80,14 +81,18 @@ void MapNavigationLayer::addList(Node* frame) {
     const auto [rowWidth, rowHeight] = rowSize_;
     list_ = Node::create();
     list_->setSize({1.05f * rowWidth, (0.4f + kRowPitch * zones_.size()) * rowHeight});
-    const auto rowY = [&](int index) { return list_->height() - (kFirstRowDepth + kRowPitch * index) * rowSize_.height; };
+    const auto rowY = [&](int index) {
+        return list_->height() - (kFirstRowDepth + kRowPitch * index) * rowSize_.height;
+    };
     for (int index = 0; index < std::ssize(zones_); ++index) list_->add(createRow(index), {0, rowY(index)});
 
-    scrollView_ = frame->add(ScrollLayer::create({1.1f * rowWidth, 5 * rowHeight}, ScrollLayer::MoveDirection::Vertical), {});
+    scrollView_ =
+        frame->add(ScrollLayer::create({1.1f * rowWidth, 5 * rowHeight}, ScrollLayer::MoveDirection::Vertical), {});
     scrollView_->clippingEnabled = true;
     scrollView_->setMovingNode(list_);
     const float view = scrollView_->height();
-    list_->setPosition(frame->width() / 2, std::min(std::max(view / 2 - rowY(zoneInView()), view - list_->height()), 0.0f));
+    list_->setPosition(frame->width() / 2,
+                       std::min(std::max(view / 2 - rowY(zoneInView()), view - list_->height()), 0.0f));
 }
 
 /// A zone without a star looks locked, though the map can be taken there all the same.
@@ -105,11 +110,12 @@ Node* MapNavigationLayer::createRow(int index) {
     const Size room{0.4f * rowSize_.width, 0.5f * height};
     row->add(CommonUIElements::ruderLabel(LabelStyle::MapTitles, zone.name, 0.2f * height, {.maxSize = room}),
              rowSize_.at(-0.19f, 0.13f), kAnchorLeft);
-    const std::string range = I18N::I18nUtils::formatMatch(
-        I18N::_x("Levels %s1-%s2", "%s1 is from-level, %s2 is to-level"), std::to_string(zone.firstLevel),
-        std::to_string(zone.lastLevel));
-    row->add(CommonUIElements::ruderLabel(LabelStyle::Solid, range, 0.17f * height, {.color = kColorBrown, .maxSize = room}),
-             rowSize_.at(-0.19f, -0.2f), kAnchorLeft);
+    const std::string range =
+        I18N::I18nUtils::formatMatch(I18N::_x("Levels %s1-%s2", "%s1 is from-level, %s2 is to-level"),
+                                     std::to_string(zone.firstLevel), std::to_string(zone.lastLevel));
+    row->add(
+        CommonUIElements::ruderLabel(LabelStyle::Solid, range, 0.17f * height, {.color = kColorBrown, .maxSize = room}),
+        rowSize_.at(-0.19f, -0.2f), kAnchorLeft);
 
     row->addChild(Sprite::fromFrame("map_navigation_star_base" + look));
     const int possible = kStarsPerLevel * (zone.lastLevel - zone.firstLevel + 1);

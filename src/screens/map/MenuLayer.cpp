@@ -134,7 +134,8 @@ void MenuLayer::loadLevel(int level) {
     // The story of the quest's level is for those who are offered the quest.
     const bool storyDue =
         (level != kBerryQuestLevel || isInBerryQuestTest()) && !game->getViewedDialog(level, DialogLocation::PreLevel);
-    if (storyDue && playDialog(game->getDialog(level, DialogLocation::PreLevel), DialogLocation::PreLevel, level)) return;
+    if (storyDue && playDialog(game->getDialog(level, DialogLocation::PreLevel), DialogLocation::PreLevel, level))
+        return;
     if (offerBerryQuest(level)) return;
 
     game->savedMapPosition = mapLayer->y();

@@ -81,8 +81,9 @@ private:
     void addEventIcons(Menu* menu);
     void showCollection(Callback onClose);
 
-    SpritesheetGroups sheets_{"Menu Sprites",           kCommonSprites,       kPopupSprites,     "Character Collection Sprites",
-                              "Map Navigation Sprites", "FB Friends Sprites", "Settings Sprites"};
+    SpritesheetGroups sheets_{
+        "Menu Sprites",           kCommonSprites,       kPopupSprites,     "Character Collection Sprites",
+        "Map Navigation Sprites", "FB Friends Sprites", "Settings Sprites"};
     GoldHeartsButton* goldHeartsButton = nullptr;
     RefPtr<MenuItem> berryQuestItem;
     DialogLayer* dialogLayer = nullptr;

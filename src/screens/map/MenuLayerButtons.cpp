@@ -66,7 +66,8 @@ void spendGoldHearts() {
 
 void MenuLayer::addButtons() {
     auto* menu = add(Menu::create(), {});
-    auto* crown = menu->add(Button::create(VIPCrown::create(), CommonPopups::showVIPSalesPopup), {width() / 2, meterY()});
+    auto* crown =
+        menu->add(Button::create(VIPCrown::create(), CommonPopups::showVIPSalesPopup), {width() / 2, meterY()});
     crown->setVisible(GameManager::getInstance()->isVIPEnabled());
     addLeftButtons(menu);
     addRightButtons(menu);
@@ -76,9 +77,8 @@ void MenuLayer::addButtons() {
 void MenuLayer::addLeftButtons(Menu* menu) {
     Button* settings =
         roundButton("settings_icon_gear", 0.55f, [] { CommonPopups::showNewMenu(CommonPopups::PauseLocation::Map); });
-    Button* navigation = roundButton("UI_mapbutton_map", 0.5f, [this] {
-        PopupManager::getInstance()->showPopup(MapNavigationLayer::create(this));
-    });
+    Button* navigation = roundButton(
+        "UI_mapbutton_map", 0.5f, [this] { PopupManager::getInstance()->showPopup(MapNavigationLayer::create(this)); });
     Button* mail = roundButton("UI_mapbutton_mail", 0.5f, openMail);
     addMailBadge(mail->normalImage());
 

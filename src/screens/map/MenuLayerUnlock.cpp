@@ -72,7 +72,7 @@ void MenuLayer::flyGift(Sprite* icon, bool withGem, Vec2 chestCenter, Size chest
     gift->setScale(0.5f * chestSize.height / icon->height());
     gift->setCascadeOpacity(true);
     gift->setOpacity(0);
-    addBursts(this, start, icon->boxWidth());
+    addBursts(this, start, icon->width() * gift->scale());
 
     const Vec2 end = at(0.5f, 2.0f / 3);
     const Vec2 lift{0, width() / 4};

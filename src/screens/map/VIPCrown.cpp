@@ -35,9 +35,10 @@ bool VIPCrown::init() {
     crown_ = addBase(crownFrame(vip));
     plate_ = add(Sprite::fromFrame(plateFrame(vip)), at(0.5f, 1), kAnchorTop, -1);
     plate_->setVisible(game->showVIPExpirationWarning());
-    timer_ = plate_->add(CommonUIElements::ruderLabel(LabelStyle::TimerNumbers, timerStringForSeconds(seconds),
-                                                      0.2f * plate_->height(), {.color = labelColorForSeconds(seconds)}),
-                         plate_->at(0.5f, 0.2f));
+    timer_ =
+        plate_->add(CommonUIElements::ruderLabel(LabelStyle::TimerNumbers, timerStringForSeconds(seconds),
+                                                 0.2f * plate_->height(), {.color = labelColorForSeconds(seconds)}),
+                    plate_->at(0.5f, 0.2f));
     schedule("update crown", 1, [this] { updateCrown(); });
     return true;
 }
