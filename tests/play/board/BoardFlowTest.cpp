@@ -109,13 +109,10 @@ TEST_F(BoardFlow, ATouchIsIgnoredWhileTheBoardIsBusy) {
     rig->settle();
     EXPECT_EQ(rig->picture(), "2 . 2 2 / . x x x");
 
-    // Nor between the two halves of a combination.
-    rig->laySealed("2 . 2 2 / _ _ _ _ / _ _ _ _ / r o1 . .");
+    // Nor while a combination pauses the board, though its own effect is over sooner.
+    rig->laySealed("r o1 . .");
     rig->swipe(0, 0, Right);
-    advance(0.9f);
-    rig->swipe(0, 3, Right);
-    rig->settle();
-    EXPECT_EQ(rig->reported["move"], 1);
+    EXPECT_FALSE(advanceUntil([&] { return grid().isWaitingForMove(); }, 2));
 }
 
 TEST_F(BoardFlow, ACactusWithNothingAboveItStillReachesItsExit) {
@@ -266,7 +263,7 @@ TEST_F(BoardFlow, TheLevelEndsOnlyWhenTheLastMoveHasPlayedOut) {
 
 TEST_F(BoardFlow, TheBonusSpendsEveryMoveAndLeavesNoSpecial) {
     rig->moves = 3;
-    rig->lay("^y0 . . . . . / " + plainBoard(6));
+    rig->lay("^y0 _ _ _ _ _ / _ _ _ _ _ _ / " + plainBoard(6));
     grid().bonusRequested = true;
     advance(1.5f);
     EXPECT_EQ(rig->reported["bonus"], 3);

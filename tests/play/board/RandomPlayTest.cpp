@@ -162,6 +162,7 @@ TEST_P(RandomPlay, AlwaysComesToACleanRest) {
         if (cell != kNoCell) grid().run(sequence(delay(0.7f), call([this, cell] { grid().makeASnowPile(cell); })));
     };
 
+    int playedToTheEnd = 0;
     for (int round = 0; round < kBoards && !HasFailure(); ++round) {
         const std::string board = randomBoard();
         SCOPED_TRACE(board);
@@ -169,8 +170,10 @@ TEST_P(RandomPlay, AlwaysComesToACleanRest) {
         rig->peanuts = chance(25);
         rig->moves = 1000;
         playBoard(board);
+        playedToTheEnd += rig->levelOver;
         recordedAudio().forgetEffects();
     }
+    EXPECT_GT(playedToTheEnd, kBoards / 2) << "too many boards ran out of moves to prove much";
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, RandomPlay,

@@ -7,6 +7,8 @@ namespace {
 
 using Booster = BoosterManager::Type;
 
+constexpr int kZOverBoard = 20;
+
 Harness& startOnSky(Tour& tour) {
     tour.start();
     runningScene()->addChild(GradientLayer::create({110, 195, 255, 255}, {150, 215, 110, 255}, visibleSize()), -1);
@@ -32,6 +34,20 @@ TOUR_VIEW(board_pieces) {
         tour.advance(1);
         tour.shoot(flavors[0] == '1' ? "plain" : "alternate");
     }
+
+    // The four top rows poisoned, and below them a berry and a bubble in each colour.
+    for (int column = 0; column < kFlavorCount; ++column) {
+        for (int row = 4; row < rig.grid->height; ++row) rig.gemAt(column, row)->addPoisonVisuals();
+        for (int row : {2, 3}) {
+            Gem* replaced = rig.gemAt(column, row);
+            replaced->setVisible(false);
+            Gem* shown = rig.grid->add(Gem::create(column, false, row == 2), replaced->position(), kZOverBoard);
+            shown->setGridScale(replaced->gridScale);
+            if (row == 3) shown->setType(Gem::Type::Bubble);
+        }
+    }
+    tour.advance(2.1f);
+    tour.shoot("poison_berries_bubbles");
 }
 
 TOUR_VIEW(board_elements) {
