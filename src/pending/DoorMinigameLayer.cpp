@@ -1,5 +1,6 @@
-#include "screens/DoorMinigameLayer.h"
+#include "screens/minigame/DoorMinigameLayer.h"
 
 DoorMinigameLayer* DoorMinigameLayer::create() {
     return make<DoorMinigameLayer>();
 }
+DoorMinigameLayer::~DoorMinigameLayer() = default;

@@ -1,5 +1,6 @@
-#include "screens/EventLayer.h"
+#include "screens/events/EventLayer.h"
 
 EventLayer* EventLayer::create(int) {
     return make<EventLayer>();
 }
+void EventLayer::dialogHasEnded(int, GameManager::DialogLocation, bool) {}

@@ -1,4 +1,4 @@
-#include "screens/MessageInboxLayer.h"
+#include "screens/friends/MessageInboxLayer.h"
 
 MessageInboxLayer* MessageInboxLayer::create() {
     return make<MessageInboxLayer>();

@@ -1,5 +1,6 @@
-#include "screens/RankingUpLayer.h"
+#include "screens/friends/RankingUpLayer.h"
 
 RankingUpLayer* RankingUpLayer::create(int, int, int) {
     return make<RankingUpLayer>();
 }
+void RankingUpLayer::update(float) {}

@@ -1,6 +1,6 @@
 #include "level/LevelTest.h"
 #include "play/level/ResultsPopup.h"
-#include "screens/RankingUpLayer.h"
+#include "screens/friends/RankingUpLayer.h"
 
 namespace {
 

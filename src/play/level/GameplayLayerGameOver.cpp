@@ -10,7 +10,7 @@
 #include "play/level/HUDLayer.h"
 #include "play/level/ResultsPopup.h"
 #include "popups/CommonPopups.h"
-#include "screens/RankingUpLayer.h"
+#include "screens/friends/RankingUpLayer.h"
 #include "ui/PopupManager.h"
 #include "ui/SoundManager.h"
 

@@ -3,7 +3,7 @@
 #include "platform/GameCenterHelper.h"
 #include "popups/CommonPopups.h"
 #include "popups/GemsShopPopup.h"
-#include "screens/CharacterInformationLayer.h"
+#include "screens/collection/CharacterInformationLayer.h"
 #include "screens/map/GoldHeartsButton.h"
 #include "screens/map/MapLayer.h"
 #include "screens/map/MenuLayer.h"
