@@ -1,0 +1,152 @@
+#include "MapTest.h"
+#include "model/Calendar.h"
+#include "model/SavedState.h"
+#include "screens/SplashLayer.h"
+#include "screens/map/GoldHeartsButton.h"
+#include "screens/map/Versions.h"
+#include "support/LevelSetup.h"
+#include "ui/LoadingLayer.h"
+
+class EntranceTest : public MapTest {
+protected:
+    using Location = GameManager::DialogLocation;
+
+    /// As the level screen leaves things after the first win of a level.
+    void justWon(int level) {
+        becomePlayerAtLevel(level);
+        game->setLastLevel(level, game->setScore(game->getScoreGoal(level).front(), level));
+        game->checkCharacterUpgrade();
+    }
+
+    int firstChestLevel() const {
+        const std::vector<bool> chests = game->getTreasureChestLevels();
+        return static_cast<int>(std::ranges::find(chests, true) - chests.begin()) + 1;
+    }
+};
+
+TEST_F(EntranceTest, GoesOnHoweverItsPopupsAreDismissed) {
+    const std::pair<const char*, Callback> ways[] = {{"the back key", [this] { pressBackKey(); }},
+                                                     {"another popup", [this] { popups->showPopup(Node::create()); }}};
+    for (const auto& [way, dismiss] : ways) {
+        SCOPED_TRACE(way);
+        game->storeVersion = "999.0";
+        game->newVersionPopupShown = false;
+        game->boostersRefunded = true;
+        const MenuLayer* map = openMapAtLevel(3);
+        for (const char* text : {"UPDATE NOW", "New Boosters!"}) {
+            waitForPopup(text);
+            EXPECT_FALSE(map->isEntranceOver());
+            dismiss();
+        }
+        waitForEntrance(*this);
+        popups->dismissPopup();
+        advance(1);
+    }
+    tapLevel(*this, 3);
+    EXPECT_TRUE(popupShows("Level 3"));
+}
+
+TEST_F(EntranceTest, TheBackKeyDoesNotLeaveBetweenTwoSteps) {
+    game->boostersRefunded = true;
+    openMapAtLevel(3);
+    waitForPopup("New Boosters!");
+    pressBackKey();
+    pressBackKey();
+    EXPECT_FALSE(LoadingLayer::isBusy);
+    waitForEntrance(*this);
+    pressBackKey();
+    waitForNode<SplashLayer>();
+}
+
+TEST_F(EntranceTest, APopupThatOutlivesTheMapContinuesNothing) {
+    game->storeVersion = "999.0";
+    game->boostersRefunded = true;
+    const WeakPtr<MenuLayer> map = openMapAtLevel(3);
+    waitForPopup("UPDATE NOW");
+    game->gotoSplashScene();
+    advance(2);
+    ASSERT_FALSE(map);
+    popups->dismissPopup();
+    advance(2);
+    EXPECT_FALSE(popups->currentPopup());
+}
+
+TEST_F(EntranceTest, TheFirstChestGivesItsGiftAndTenGemsBeforeTheLevelOpens) {
+    const int level = firstChestLevel();
+    const GameManager::RewardContent gift = game->getChestRewardContent(level);
+    justWon(level - 1);
+    const int gems = game->getWallet();
+    game->gotoMap(true, false, false, "");
+    waitForMap(*this);
+    pressBackKey();
+    tapLevel(*this, level - 1);
+    EXPECT_FALSE(LoadingLayer::isBusy || popups->currentPopup()) << "the unlock takes no input";
+
+    waitForPopup("New Booster!");
+    EXPECT_EQ(BoosterManager::getInstance()->getInventory(gift.boosterType), gift.amount);
+    EXPECT_EQ(game->getWallet(), gems + 10);
+    EXPECT_FALSE(game->levelUnlockPending);
+    EXPECT_TRUE(scriptedJava().callsTo("showInterstitialAd").empty());
+    tapText("CONTINUE");
+    waitForPopup("Level " + std::to_string(level));
+    EXPECT_EQ(scriptedJava().callsTo("showInterstitialAd").size(), 1u);
+}
+
+TEST_F(EntranceTest, TheLastLevelsStoryPlaysOnce) {
+    const int last = game->getTotalLevels();
+    justWon(last);
+    game->setSkippedDialogs(0);
+    game->dialogs[{Location::PostLevel, last}] = {"", "", "", "The end."};
+    openMap(*this);
+    waitForText("The end.");
+    advance(1);
+    pressBackKey();
+    waitForEntrance(*this);
+    EXPECT_FALSE(popups->currentPopup());
+    EXPECT_TRUE(openMap(*this)->isEntranceOver());
+}
+
+TEST_F(EntranceTest, WeeklyGemsArriveWhileTheCalendarIsSwitchedOff) {
+    becomePlayerAtLevel(3);
+    game->setShowDailyRewards(false);
+    game->getAvailableDailyReward();
+    saved::commit(GameManager::kDefaultsKeyVIPExpirationDate, localDateText(currentTime() + 30 * kSecondsPerDay));
+    game->resetWeeklyVIPAwardTimer();
+    skipTime(8 * kSecondsPerDay);
+    ASSERT_EQ(game->getAvailableDailyReward(), 1);
+    const int gems = game->getWallet();
+
+    openMap(*this);
+    advance(1);
+    pressBackKey();
+    waitForEntrance(*this);
+    EXPECT_EQ(game->getWallet(), gems + 25);
+}
+
+TEST_F(EntranceTest, ANewGoldHeartIsCountedWhenItLands) {
+    game->getGoldenHeartTutorialDialog(GameManager::GoldenHeartTutorialLocation::Map, 2);
+    game->setGoldHeartInventory(2);
+    game->newGoldHeartLevel = 2;
+    openMapAtLevel(3);
+    EXPECT_TRUE(showsText("1/3", findNode<GoldHeartsButton>()));
+    waitForEntrance(*this);
+    EXPECT_TRUE(showsText("2/3", findNode<GoldHeartsButton>()));
+    EXPECT_EQ(game->newGoldHeartLevel, 0);
+}
+
+TEST(VersionsTest, ComparesNumberByNumber) {
+    struct Case {
+        const char* published;
+        const char* installed;
+        bool newer;
+    };
+    for (const auto [published, installed, newer] : {Case{"1.10", "1.9", true},
+                                                     {"1.2.1", "1.2", true},
+                                                     {"1.1.9", "1.2", false},
+                                                     {"1.2", "1.2", false},
+                                                     {"2", "1", false},
+                                                     {"", "1.0", false},
+                                                     {"", "", false}}) {
+        EXPECT_EQ(isNewerVersion(published, installed), newer) << published << " against " << installed;
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "screens/map/MapLayer.h"
+#include "screens/map/MenuLayer.h"
+#include "support/HarnessTest.h"
+#include "support/MapSetup.h"
+#include "ui/PopupManager.h"
+
+/// The launched game, on its splash screen.
+class MapTest : public HarnessTest {
+protected:
+    void SetUp() override {
+        launchToSplash(*this);
+        game = GameManager::getInstance();
+        popups = PopupManager::getInstance();
+    }
+
+    MenuLayer* openMapAtLevel(int level) {
+        becomePlayerAtLevel(level);
+        return openMap(*this);
+    }
+
+    bool popupShows(const std::string& text) const {
+        return popups->currentPopup() && showsText(text, popups->currentPopup());
+    }
+    /// Waits until such a popup has arrived.
+    void waitForPopup(const std::string& text) {
+        waitFor([&] { return popupShows(text); });
+        advance(1);
+    }
+
+    static float screenYOf(int level) {
+        const MapLayer* map = findNode<MapLayer>();
+        return map->toWorld(map->getIconLocationForLevel(level)).y;
+    }
+
+    GameManager* game = nullptr;
+    PopupManager* popups = nullptr;
+};
