@@ -104,7 +104,8 @@ protected:
             ASSERT_TRUE(bot.playMove(*waitForLevel()));
             advance(5);
             tapFrame("hud_menubutton");
-            choose("HOME");
+            advance(1);
+            tapFrame("settings_icon_home");
             choose("QUIT");
             backThroughAllNews();
             ASSERT_EQ(game().getLives(), lives - 1);
@@ -114,7 +115,7 @@ protected:
     /// The middle pack of lives costs more than a new player has.
     void buyGemsAndThenLives() {
         const int gems = game().getWallet();
-        const RuderProduct& pack = PurchaseManager::gemProducts[2];
+        const RuderProduct& pack = PurchaseManager::gemProducts[1];
         openNewestLevel();
         waitForText("You ran out of lives!");
         choose("105");

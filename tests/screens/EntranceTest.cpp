@@ -86,10 +86,10 @@ TEST_F(EntranceTest, TheFirstChestGivesItsGiftAndTenGemsBeforeTheLevelOpens) {
     EXPECT_EQ(BoosterManager::getInstance()->getInventory(gift.boosterType), gift.amount);
     EXPECT_EQ(game->getWallet(), gems + 10);
     EXPECT_FALSE(game->levelUnlockPending);
-    EXPECT_TRUE(scriptedJava().callsTo("showInterstitialAd").empty());
+    EXPECT_TRUE(scriptedJava().callsTo("showChartboostInterstitial").empty());
     tapText("CONTINUE");
     waitForPopup("Level " + std::to_string(level));
-    EXPECT_EQ(scriptedJava().callsTo("showInterstitialAd").size(), 1u);
+    EXPECT_EQ(scriptedJava().callsTo("showChartboostInterstitial").size(), 1u);
 }
 
 TEST_F(EntranceTest, TheLastLevelsStoryPlaysOnce) {

@@ -113,4 +113,5 @@ void MapLayer::addButtons() {
         I18N::_x("Invite Friends", "Button on the Map, Click to Open Facebook Inviting Popup"),
         Size{1.1f, 0.28f} * rate->width(), inviteFriends);
     menu->add(invite, {width() / 2, 0.6f * invite->height()});
+    invite->setVisible(SDKHelper::checkFacebookEnabled());
 }
