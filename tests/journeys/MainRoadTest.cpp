@@ -128,9 +128,9 @@ protected:
     }
 
     static std::string progress() {
-        return testing::PrintToString(std::tuple(game().getScores(true), game().getStars(), game().getWallet(),
-                                                 game().getLives(), game().getLastLevel(),
-                                                 boosters().getInventory(game().getChestRewardContent(firstChestLevel()).boosterType)));
+        return testing::PrintToString(std::tuple(
+            game().getScores(true), game().getStars(), game().getWallet(), game().getLives(), game().getLastLevel(),
+            boosters().getInventory(game().getChestRewardContent(firstChestLevel()).boosterType)));
     }
 
     FakeJavaSide javaSide{*this};

@@ -4,7 +4,6 @@
 #include "screens/SplashLayer.h"
 #include "screens/map/GoldHeartsButton.h"
 #include "screens/map/Versions.h"
-#include "support/LevelSetup.h"
 #include "ui/LoadingLayer.h"
 
 class EntranceTest : public MapTest {

@@ -126,7 +126,8 @@ TEST_F(MapLayerTest, AZoneJumpEndsUnderAnotherPopup) {
 TEST_F(MapLayerTest, RunningEventsStackTheirIconsAndCountDown) {
     const long midnight = currentTime() + 12 * kSecondsPerHour;
     for (const char* event : {"1", "3", "4"}) {
-        game->eventSchedule.push_back({event, localDateText(midnight - 2 * kSecondsPerDay), localDateText(midnight), "1"});
+        game->eventSchedule.push_back(
+            {event, localDateText(midnight - 2 * kSecondsPerDay), localDateText(midnight), "1"});
     }
     game->eventScheduleValid = true;
     openMapAtLevel(20);

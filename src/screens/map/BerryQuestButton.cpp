@@ -13,7 +13,7 @@ bool BerryQuestButton::init() {
     base->add(
         CommonUIElements::ruderLabel(LabelStyle::MapTitles, count, 0.25f * height(), {.maxSize = {0.8f * width(), 0}}),
         base->at(0.5f, 0.36f));
-    alert_ = addAlert(at(0, 1.25f));
+    alert_ = addAlert(at(0.12f, 0.7f));
     updateQuestStatus();
     return true;
 }

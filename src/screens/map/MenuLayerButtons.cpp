@@ -109,17 +109,23 @@ void MenuLayer::addRightButtons(Menu* menu) {
     berryQuestItem->setVisible(GameManager::getInstance()->getQuestBerries() <= BerryQuestButton::kBerriesNeeded);
 }
 
-/// The icons of the events that are running stack down the right edge without gaps.
+/// The icons of the events that are running stack down the right edge without gaps. On a short screen those
+/// that would cover the buttons below begin a second column.
 void MenuLayer::addEventIcons(Menu* menu) {
     std::vector<EventIcon*> icons;
     for (int event = 1; event <= GameManager::kEventCount; ++event) {
         icons.push_back(menu->add(EventIcon::create(event, 0.375f * frameSize(kMailBadge).height), {}));
     }
-    const auto check = [this, icons] {
+    constexpr float kPitch = 1.05f;
+    const float room = (height() - berryQuestItem->boundingBox().maxY()) / icons.front()->height() - 0.7f;
+    const int perColumn = std::max(static_cast<int>(room / kPitch), 1);
+    const auto check = [this, icons, perColumn] {
         int shown = 0;
         for (EventIcon* icon : icons) {
             icon->refresh();
-            if (icon->isVisible()) icon->setPosition(at(1, 1) - icon->at(0.6f, 1.2f + 1.05f * shown++));
+            if (!icon->isVisible()) continue;
+            const auto [column, row] = std::div(shown++, perColumn);
+            icon->setPosition(at(1, 1) - icon->at(0.6f + kPitch * column, 1.2f + kPitch * row));
         }
     };
     check();

@@ -113,7 +113,10 @@ TOUR_VIEW(map_navigation) {
     tour.tapFrame("UI_mapbutton_map");
     tour.advance(1);
     tour.shoot();
-    tour.tapFrame("map_navigation_icon_05");
+    tour.drag(visibleSize().at(0.5f, 0.6f), visibleSize().at(0.5f, 0.2f));
+    tour.advance(2);
+    tour.shoot("top");
+    tour.tapFrame("map_navigation_icon_03");
     tour.advance(0.7f);
     tour.shoot("jump");
 }
