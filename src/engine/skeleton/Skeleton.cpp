@@ -16,15 +16,21 @@ struct Figure {
         for (const auto& slot : data.slots) pictures.push_back(slot.picture);
     }
 
-    void apply(const SkeletonAnimation& animation, float time, bool loop, float weight) {
+    void apply(const SkeletonAnimation& animation, float time, bool loop) {
         if (loop && animation.duration > 0) time = std::fmod(time, animation.duration);
-        for (const auto& channel : animation.channels) {
-            float& value = bones[channel.bone].*channel.member;
-            value = std::lerp(value, channel.valueAt(time), weight);
-        }
+        for (const auto& channel : animation.channels) bones[channel.bone].*channel.member = channel.valueAt(time);
         for (const auto& swap : animation.swaps) {
-            if (swap.time <= time && weight >= 0.5f) pictures[swap.slot] = swap.picture;
+            if (swap.time <= time) pictures[swap.slot] = swap.picture;
         }
+    }
+
+    /// Goes back to `progress` of the way from the earlier figure to this one. Pictures change halfway.
+    void blendFrom(const Figure& earlier, float progress) {
+        for (std::size_t i = 0; i < bones.size(); ++i) {
+            for (const auto member : {&Pose::x, &Pose::y, &Pose::rotation, &Pose::scaleX, &Pose::scaleY})
+                bones[i].*member = std::lerp(earlier.bones[i].*member, bones[i].*member, progress);
+        }
+        if (progress < 0.5f) pictures = earlier.pictures;
     }
 };
 
@@ -87,9 +93,11 @@ void Skeleton::draw(Renderer& renderer, const DrawState& state) {
     Figure figure(*data_);
     for (const auto& [number, track] : tracks_) {
         const auto& [current, previous, mixSeconds] = track;
-        const bool isMixing = previous.animation && current.time < mixSeconds;
-        if (isMixing) figure.apply(*previous.animation, previous.time, previous.loop, 1);
-        figure.apply(*current.animation, current.time, current.loop, isMixing ? current.time / mixSeconds : 1);
+        Figure earlier = figure;
+        figure.apply(*current.animation, current.time, current.loop);
+        if (!previous.animation || current.time >= mixSeconds) continue;
+        earlier.apply(*previous.animation, previous.time, previous.loop);
+        figure.blendFrom(earlier, current.time / mixSeconds);
     }
 
     const Transform root = state.toWorld * Transform::make({}, 0, {unitScale_, unitScale_});
