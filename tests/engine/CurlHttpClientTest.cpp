@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <future>
+#include <mutex>
 
 #include "support/HarnessTest.h"
 
@@ -82,6 +83,25 @@ TEST_F(CurlHttpClientTest, WhatIsNotAWholeWebAnswerFails) {
         EXPECT_EQ(response.status, 0) << url;
         EXPECT_TRUE(response.body.empty()) << url;
     }
+}
+
+TEST_F(CurlHttpClientTest, PostsToOneAddressTakeEffectInTheOrderOfSending) {
+    std::mutex mutex;
+    std::string stored;
+    server.Post("/save", [&](const Request& request, Response&) {
+        if (request.body == "1") std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const std::lock_guard lock(mutex);
+        stored += request.body;
+    });
+    server.set_keep_alive_max_count(1);
+    const std::string address = serve() + "/save";
+
+    int answered = 0;
+    for (const char* body : {"1", "2", "3"}) {
+        http().send({HttpRequest::Method::Post, address, body}, [&](const HttpResponse&) { ++answered; });
+    }
+    ASSERT_TRUE(advanceInRealTimeUntil([&] { return answered == 3; }));
+    EXPECT_EQ(stored, "123");
 }
 
 TEST_F(CurlHttpClientTest, ASilentServerHoldsUpNeitherOtherRequestsNorTheExit) {

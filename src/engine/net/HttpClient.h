@@ -26,7 +26,8 @@ struct HttpResponse {
     bool succeeded() const { return status >= 200 && status < 300; }
 };
 
-/// Sends requests without holding up a frame. A request to an empty address fails and sends nothing.
+/// Sends requests without holding up a frame; posts to one address go out one after the other, in order. A request
+/// to an empty address fails and sends nothing.
 class HttpClient {
 public:
     using Completion = std::function<void(const HttpResponse&)>;

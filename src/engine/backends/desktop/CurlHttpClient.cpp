@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <mutex>
 #include <thread>
 
@@ -46,6 +47,11 @@ public:
     int number() const { return number_; }
     CURL* handle() const { return handle_.get(); }
 
+    /// A post may overwrite what an earlier one stored, so it must not overtake it.
+    bool mustFollow(const Transfer& earlier) const {
+        return request_.method == HttpRequest::Method::Post && request_.url == earlier.request_.url;
+    }
+
     /// An answer that broke off counts as none.
     HttpResponse takeResponse(CURLcode outcome) {
         if (outcome != CURLE_OK) return {.tag = request_.tag};
@@ -87,10 +93,10 @@ private:
     void work(std::stop_token stop) {
         const std::stop_callback wake(stop, [this] { curl_multi_wakeup(multi_.get()); });
         while (!stop.stop_requested()) {
-            startWaiting();
             int stillRunning = 0;
             curl_multi_perform(multi_.get(), &stillRunning);
             finishDone();
+            startWaiting();
             curl_multi_poll(multi_.get(), nullptr, 0, kIdleMilliseconds, nullptr);
         }
         for (const auto& [handle, transfer] : running_) curl_multi_remove_handle(multi_.get(), handle);
@@ -99,11 +105,16 @@ private:
     void startWaiting() {
         const std::lock_guard lock(mutex_);
         for (auto& transfer : waiting_) {
+            if (isHeldBack(*transfer)) continue;
             CURL* handle = transfer->handle();
             curl_multi_add_handle(multi_.get(), handle);
             running_[handle] = std::move(transfer);
         }
-        waiting_.clear();
+        std::erase(waiting_, nullptr);
+    }
+
+    bool isHeldBack(const Transfer& transfer) const {
+        return std::ranges::any_of(running_, [&](const auto& entry) { return transfer.mustFollow(*entry.second); });
     }
 
     void finishDone() {
