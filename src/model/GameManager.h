@@ -435,7 +435,7 @@ public:
 
     /// The live map screen, which enters itself here; not owned.
     MenuLayer* menuLayer = nullptr;
-    /// A link that arrived before there was a scene; the splash screen follows it.
+    /// A link that arrived before the splash screen, which follows it.
     std::string pendingDeepLink;
     float savedMapPosition = kNoSavedMapPosition;
 

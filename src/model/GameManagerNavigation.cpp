@@ -1,5 +1,6 @@
 // Every call that the model makes into the screens and popups.
 
+#include "model/Constants.h"
 #include "model/GameManager.h"
 #include "platform/StatsManager.h"
 #include "play/level/GameplayLayer.h"
@@ -13,6 +14,7 @@
 #include "screens/map/MenuLayer.h"
 #include "screens/minigame/DoorMinigameLayer.h"
 #include "ui/LoadingLayer.h"
+#include "ui/LogoLayer.h"
 #include "ui/PopupManager.h"
 
 namespace {
@@ -21,6 +23,12 @@ constexpr float kTransitionSeconds = 1.0f;
 
 void switchTo(LoadingLayer::Factory factory) {
     LoadingLayer::loadLayer(std::move(factory), kTransitionSeconds, runningScene());
+}
+
+/// The logo's scene is about to be replaced, and would take a switch that is under way with it.
+bool canSwitchScreens() {
+    const Scene* scene = runningScene();
+    return scene && !dynamic_cast<const LogoLayer*>(scene->childByTag(kMainLayerTag));
 }
 
 void openOnLiveMap(const std::string& link) {
@@ -72,7 +80,7 @@ void GameManager::deepLinkTo(const std::string& link) {
         return;
     if (menuLayer) {
         openOnLiveMap(link);
-    } else if (runningScene()) {
+    } else if (canSwitchScreens()) {
         switchTo([this, open = link == kLinkMap ? "" : link] {
             // Not any sooner: an event's level plays on during the fade, and must not score on the main map.
             currentEvent = 0;

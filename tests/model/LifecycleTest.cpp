@@ -2,12 +2,14 @@
 #include "model/Calendar.h"
 #include "model/Constants.h"
 #include "model/Settings.h"
+#include "platform/PurchaseManager.h"
 #include "play/level/GameplayLayer.h"
 #include "screens/SplashLayer.h"
 #include "screens/events/EventLayer.h"
 #include "screens/map/MenuLayer.h"
 #include "ui/LoadingLayer.h"
 #include "ui/LogoLayer.h"
+#include "ui/PopupManager.h"
 
 namespace {
 
@@ -124,6 +126,32 @@ TEST_F(NavigationTest, AMapThatReplacesAMapIsTheLiveOne) {
     game.gotoSplashScene();
     waitFor(isShown<SplashLayer>);
     EXPECT_EQ(game.menuLayer, nullptr);
+}
+
+TEST_F(NavigationTest, ALinkDuringTheLogoIsNotLostWithItsScene) {
+    launch();
+    advance(1);
+    GameManager::getInstance()->deepLinkTo("map");
+    waitFor(isShown<MenuLayer>);
+}
+
+TEST_F(NavigationTest, ALinkOpensItsPopupFromALevelAndOnTheLiveMap) {
+    GameManager& game = launchToSplash();
+    game.setViewedDialog(1, GameManager::DialogLocation::PreLevel);
+    game.startLevel(1);
+    waitFor(isShown<GameplayLayer>);
+    const auto shopIsOpen = [] {
+        return PopupManager::getInstance()->currentPopupName() == PurchaseManager::kGemShopPopupName;
+    };
+    game.deepLinkTo("gemshop");
+    waitFor([&] { return isShown<MenuLayer>() && shopIsOpen(); });
+
+    PopupManager::getInstance()->dismissPopup();
+    advance(2);
+    ASSERT_FALSE(shopIsOpen());
+    game.deepLinkTo("gemshop");
+    EXPECT_TRUE(shopIsOpen());
+    EXPECT_FALSE(LoadingLayer::isBusy);
 }
 
 TEST_F(LifecycleTest, ALinkBeforeAnySceneWaits) {
