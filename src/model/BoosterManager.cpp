@@ -15,7 +15,7 @@ using Type = BoosterManager::Type;
 using Inventory = std::map<std::string, std::string>;
 
 /// The order of the counts in the inventory of earlier versions.
-constexpr std::array kLegacyTypes = {Type::Bombs, Type::Stripes, Type::Shuffle, Type::Hammer, Type::Geletime};
+constexpr std::array LegacyType = {Type::Bombs, Type::Stripes, Type::Shuffle, Type::Hammer, Type::Geletime};
 constexpr int kRefundGroupSize = 3;
 constexpr int kRefundGemsPerGroup = 8;
 
@@ -95,8 +95,8 @@ void BoosterManager::updateLegacyInventory() {
     if (isStored(kDefaultsKeyBoostersInventory) || !isStored(kDefaultsKeyBoostersLegacyInventory)) return;
     const auto counts = saved::numbers(kDefaultsKeyBoostersLegacyInventory);
     Inventory inventory;
-    for (size_t i = 0; i < std::min(counts.size(), kLegacyTypes.size()); ++i) {
-        inventory[boosterTypeToKey(kLegacyTypes[i])] = std::to_string(counts[i]);
+    for (size_t i = 0; i < std::min(counts.size(), LegacyType.size()); ++i) {
+        inventory[boosterTypeToKey(LegacyType[i])] = std::to_string(counts[i]);
     }
     writeInventory(inventory);
     saved::commit(kDefaultsKeyBoostersLegacyInventory, saved::kNone);

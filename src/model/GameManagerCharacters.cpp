@@ -31,11 +31,6 @@ int pumpkingCardLevel(const GameManager& game) {
     return game.getPumpkingCardUnlockedTime() != 0 ? kAllStars : 0;
 }
 
-void postAchievementIf(bool earned, Achievement achievement) {
-    if (!earned) return;
-    GameCenterHelper::postAchievement(settings().achievementId(achievement), GameCenterHelper::kAchievementComplete);
-}
-
 struct Collection {
     std::vector<int> levels;
     /// Some character's stretch of the map opens with a star.
@@ -61,6 +56,13 @@ Collection surveyCollection(const GameManager& game) {
         previous = std::max(last, 0);
     }
     return collection;
+}
+
+void awardAchievements(const Collection& collection) {
+    if (!collection.begun) return;
+    GameCenterHelper::unlock(Achievement::FirstCharacter);
+    if (collection.lowestLevel > 0) GameCenterHelper::unlock(Achievement::AllCharacters);
+    if (collection.lowestLevel >= kAllStars) GameCenterHelper::unlock(Achievement::AllCharactersAtThreeStars);
 }
 
 }  // namespace
@@ -108,9 +110,7 @@ GameManager::CharacterUpgrade GameManager::checkCharacterUpgrade() {
         characterLevels[character] += gain;
         upgrade = {character, gain};
     }
-    postAchievementIf(collection.begun, Achievement::FirstCharacter);
-    postAchievementIf(collection.begun && collection.lowestLevel > 0, Achievement::AllCharacters);
-    postAchievementIf(collection.begun && collection.lowestLevel >= kAllStars, Achievement::AllCharactersAtThreeStars);
+    awardAchievements(collection);
     return upgrade;
 }
 

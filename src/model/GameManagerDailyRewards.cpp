@@ -38,8 +38,7 @@ int GameManager::getAvailableDailyReward(long now) {
         return 0;
     }
     if (lastDay < std::ssize(dailyRewards)) return checkIfADayPassed(lastTime, now) ? lastDay + 1 : 0;
-    GameCenterHelper::postAchievement(settings().achievementId(Achievement::AllDailyRewards),
-                                      GameCenterHelper::kAchievementComplete);
+    GameCenterHelper::unlock(Achievement::AllDailyRewards);
     return 0;
 }
 

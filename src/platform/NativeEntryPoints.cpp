@@ -96,7 +96,7 @@ JNIEXPORT void JNICALL Java_com_quillfen_zazirivur_AppActivity_callGameManagerFr
 }
 
 JNIEXPORT jint JNICALL Java_com_quillfen_zazirivur_AppActivity_getPlayerCurrentLevel(JNIEnv*, jclass) {
-    return static_cast<jint>(GameManager::getInstance()->getScores(true).size()) + 1;
+    return GameManager::getInstance()->getLatestLevel();
 }
 
 JNIEXPORT jstring JNICALL Java_com_quillfen_zazirivur_AppActivity_getABTestGroupFromJava(JNIEnv* env, jclass) {

@@ -116,8 +116,7 @@ void SDKHelper::inviteFacebookFriends(const std::string& message) {
 
 void SDKHelper::askFriendsForFacebookItem(const std::string& objectId, const std::string& message) {
     kAppActivity.call("askFriendsForFacebookItem", objectId, message);
-    GameCenterHelper::postAchievement(settings().achievementId(Achievement::AskForLife),
-                                      GameCenterHelper::kAchievementComplete);
+    GameCenterHelper::unlock(Achievement::AskForLife);
 }
 
 void SDKHelper::sendFriendsFacebookItem(const std::string& objectId, const std::string& message,

@@ -64,7 +64,7 @@ public:
     void fbGetData(const std::string& socialId);
     /// Uploads the stored values of these keys, still scrambled. Keys without a value are left out.
     void fbSaveData(const std::string& socialId, const std::vector<std::string>& keys);
-    void fbSaveValues(const std::string& socialId, const Fields& values);
+    void fbSaveData(const std::string& socialId, const Fields& values);
     /// Links this installation's statistics to the social user.
     void fbSaveUUID(const std::string& socialId);
     /// Takes a friend's scores from a fetched record, or merges the player's own with the local progress.

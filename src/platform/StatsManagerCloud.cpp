@@ -59,10 +59,10 @@ void StatsManager::fbSaveData(const std::string& socialId, const std::vector<std
         std::string stored = engine::store().getString(SimpleXORUserDefaults::storedName(key));
         if (!stored.empty()) values.emplace_back(key, std::move(stored));
     }
-    fbSaveValues(socialId, values);
+    fbSaveData(socialId, values);
 }
 
-void StatsManager::fbSaveValues(const std::string& socialId, const Fields& values) {
+void StatsManager::fbSaveData(const std::string& socialId, const Fields& values) {
     if (values.empty()) return;
     Fields fields = {{"FB", scrambledId(socialId)}};
     fields.insert(fields.end(), values.begin(), values.end());

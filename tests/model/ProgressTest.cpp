@@ -108,6 +108,35 @@ TEST_F(ProgressTest, CharactersHaveNewsWhenAPrizeOrASlotWaits) {
     EXPECT_THAT(game().getCharacterRewardLastAwardedTime(), ElementsAre(testing::Gt(0), 0, 99));
 }
 
+TEST_F(ProgressTest, AnEventsStarsRaiseNoCharacter) {
+    game().currentEvent = 2;
+    win({3, 3});
+    EXPECT_EQ(game().checkCharacterUpgrade().character, -1);
+    EXPECT_FALSE(game().getCharactersNews().news);
+}
+
+TEST_F(ProgressTest, NoCharactersEarnNoAchievement) {
+    writeData("characterDetails.csv", "header\n");
+    game().setGameCenterEnabled(true);
+    game().checkCharacterUpgrade();
+    EXPECT_THAT(argumentsOf<std::string>("postAchievement"), IsEmpty());
+}
+
+TEST_F(ProgressTest, ThePumpkingCardCountsOnceUnlockedAndAlwaysAtLevelThree) {
+    std::string table = "header\n";
+    for (int card = 0; card < GameManager::kPumpkingCard; ++card) table += "0,Ann,6,Hammer\n";
+    writeData("characterDetails.csv", table + "7,Pumpking,0,Pumpkin,24,12,8,4,2\n");
+    EXPECT_FALSE(game().getCharactersNews().news);
+    game().setCharacterRewardLastAwardedTime(GameManager::kPumpkingCard, currentTime());
+    EXPECT_EQ(game().getCharactersNews().secondsToNextPrize, GameManager::kNoPrizePending);
+
+    game().setPumpkingCardUnlockedTime(currentTime());
+    EXPECT_EQ(game().getCharactersNews().secondsToNextPrize, 8 * kSecondsPerHour);
+    const auto upgrade = game().checkCharacterUpgrade();
+    EXPECT_EQ(upgrade.character, GameManager::kPumpkingCard);
+    EXPECT_EQ(upgrade.gain, 3);
+}
+
 TEST_F(ProgressTest, TheFacebookReminderComesAtMostDailyFromLevelThirteen) {
     scriptedJava().answer("checkFacebookEnabled", true);
     win(std::vector(11, 1));
