@@ -92,7 +92,7 @@ void Cheerleader::initFrames(Color3 overlayColor) {
     if (frameSkin->has(kFramed)) addPictureFrame();
     if (frameSkin->has(kFloats)) {
         run(thereAndBack(moveBy(4, at(0, -0.1f))));
-        run(thereAndBack(rotateBy(5, 10)));
+        run(forever(sequence(sineInOut(rotateBy(5, 10)), sineInOut(rotateBy(5, -10)))));
     }
     if (!frameSkin->has(kNoShadow)) addFrameShadow();
 }

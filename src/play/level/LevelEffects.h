@@ -16,5 +16,5 @@ Label* numberLabel(int number, float size);
 /// Adds particles that remove themselves when they are done.
 ParticleSystem* addBurst(Node* parent, const std::string& file, Vec2 position, int zOrder = 0);
 
-/// A relative step and its reverse, softly and forever.
+/// A relative move and its reverse, softly and forever. Other actions have no reverse.
 Action* thereAndBack(Action* step);
