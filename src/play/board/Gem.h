@@ -81,6 +81,7 @@ public:
     bool isStripe() const { return is(Type::VerticalStripe, Type::HorizontalStripe); }
     /// An ordinary piece, a stripe or a square bomb.
     bool isJubby() const { return type <= Type::SquareBomb; }
+    bool isWrapped() const { return blocker == Blocker::Wrapper || blocker == Blocker::DoubleWrapper; }
     bool isUnderDirt() const { return blocker >= Blocker::Dirt; }
     bool isPoisoned() const { return poisonCountdown <= 0; }
     bool isMoving() const { return !moveIndices.empty(); }
@@ -174,8 +175,7 @@ private:
 
     static bool isSpecial(Type kind) { return (kSpecialTypes & setOf(kind)) != 0; }
     bool isOneOf(TypeSet types) const { return (types & setOf(type)) != 0; }
-    /// A wrapper or ice holds it.
-    bool isLockedIn() const { return hasBlocker() && !isUnderDirt(); }
+    bool isLockedIn() const { return isWrapped() || blocker == Blocker::Ice; }
 
     void dressAs(Type newType);
     Sprite* decorate(const std::string& frame);

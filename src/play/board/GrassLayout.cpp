@@ -22,6 +22,8 @@ struct Hidden {
     std::vector<CellDescription> contents;
     std::vector<BlockerType> layers;
     std::vector<JellyType> goops;
+
+    int gearCount() const { return bigGears + smallGears; }
 };
 
 Hidden emptyGrassCells(Layout& layout) {
@@ -68,7 +70,7 @@ void placeGears(GridShape shape, int count, int size, std::vector<int>& free, st
 }
 
 std::vector<GearCells> hideGears(GridShape shape, const Hidden& hidden, Layout& layout, std::vector<int>& free) {
-    const int wanted = hidden.bigGears + hidden.smallGears;
+    const int wanted = hidden.gearCount();
     std::vector<GearCells> gears;
     if (wanted == 0) return gears;
 
@@ -109,7 +111,7 @@ int takeCellFor(ContentKind content, GridShape shape, std::vector<int>& cells) {
 
 }  // namespace
 
-std::vector<GearCells> scatterUnderGrass(GridShape shape, Layout& layout) {
+HiddenGears scatterUnderGrass(GridShape shape, Layout& layout) {
     const Hidden hidden = emptyGrassCells(layout);
     std::vector<int> free = hidden.grassCells;
     const std::vector<GearCells> gears = hideGears(shape, hidden, layout, free);
@@ -130,5 +132,5 @@ std::vector<GearCells> scatterUnderGrass(GridShape shape, Layout& layout) {
     for (BlockerType layer : hidden.layers) {
         if (!free.empty()) layout[takeLast(free)].blocker = layer;
     }
-    return gears;
+    return {gears, std::ssize(gears) == hidden.gearCount()};
 }

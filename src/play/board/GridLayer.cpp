@@ -109,6 +109,11 @@ void GridLayer::serveSettledBoard() {
     if (!levelEnded) offerHintOrShuffle();
 }
 
+void GridLayer::giveUp() {
+    delegate->showGameOver(true);
+    unscheduleUpdate();
+}
+
 bool GridLayer::isWaitingForMove() const {
     return !getInteractionPaused() && !swapA && !swapB && settleTime > 0 && delegate->getMoves() != 0;
 }

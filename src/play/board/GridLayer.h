@@ -229,6 +229,8 @@ private:
     void resolveSwap(bool swapMade);
     void finishMove();
     void serveSettledBoard();
+    /// Ends the level for good and stops the turn loop: this board cannot be played.
+    void giveUp();
     /// Keeps the board from counting as still for this long.
     void holdSettling(float seconds = 0) { settleTime = std::min(settleTime, -seconds); }
     /// Delayed steps run on the board, so that none is lost with a piece that leaves. 0 is the next frame.
@@ -263,7 +265,7 @@ private:
     void buildNewGrid();
     void chooseStandardFlavors(const Layout& layout);
     void readCellMarks(const Layout& layout);
-    void createPlayableGems(const Layout& layout, const std::set<int>& covered);
+    bool createPlayableGems(const Layout& layout, const std::set<int>& covered);
     void createGem(const Layout& layout, int cell, bool covered);
     bool avoidReadyMadeLine(int cell);
     bool checkNewGemForMatch(const Gem* gem, int column, int row) const;

@@ -3,8 +3,7 @@
 
 namespace {
 
-/// After this many boards with a ready-made line or without a move the last one is played as it is. The turn loop
-/// then shuffles it, or ends the level if that does not help either.
+/// After this many boards without a move the last one is left to the turn loop, which shuffles it or ends the level.
 constexpr int kBuildAttempts = 200;
 
 Gem::Type typeFor(ContentKind content) {
@@ -67,7 +66,8 @@ void GridLayer::buildNewGrid() {
     questEnabled = game->getLastLevelAttempt() == 0 && berries >= 0 && berries < kBerriesInFullJar;
     peanutOption = game->getPeanutOption(level);
 
-    gears = scatterUnderGrass(shape(), layout);
+    const HiddenGears hiddenGears = scatterUnderGrass(shape(), layout);
+    gears = hiddenGears.placed;
     markBoneFootprints(shape(), layout);
     chooseStandardFlavors(layout);
     readCellMarks(layout);
@@ -77,8 +77,12 @@ void GridLayer::buildNewGrid() {
 
     std::set<int> covered;
     for (const Cells& gear : gears) covered.insert(gear.begin() + 1, gear.end());
-    createPlayableGems(layout, covered);
-    placePreLevelBoosters();
+    if (createPlayableGems(layout, covered) && hiddenGears.complete) {
+        placePreLevelBoosters();
+    } else {
+        // Without a gear the level could not be won, and lines that no colour avoids might cascade for ever.
+        after(0, [this] { giveUp(); });
+    }
     placeGems();
     placeExits();
 }
@@ -117,21 +121,25 @@ void GridLayer::readCellMarks(const Layout& layout) {
     bubbleTarget = static_cast<int>(bubbleColumnQueue.size());
 }
 
-void GridLayer::createPlayableGems(const Layout& layout, const std::set<int>& covered) {
+/// False when every attempt held a ready-made line.
+bool GridLayer::createPlayableGems(const Layout& layout, const std::set<int>& covered) {
     const Cells leftToChance = cellsWhere([&](int index) {
         const CellDescription& cell = layout[index];
         return !hasFixedColour(cell) && cell.contentKind == ContentKind::Standard && !cell.hole &&
                !covered.contains(index);
     });
 
+    bool linesAvoidable = false;
     for (int attempt = 0; attempt < kBuildAttempts; ++attempt) {
         gems.clear();
         for (int cell = 0; cell < cellCount(); ++cell) createGem(layout, cell, covered.contains(cell));
 
         bool withoutLines = true;
         for (int cell : leftToChance) withoutLines &= avoidReadyMadeLine(cell);
-        if (withoutLines && isPlayable()) return;
+        linesAvoidable |= withoutLines;
+        if (withoutLines && isPlayable()) break;
     }
+    return linesAvoidable;
 }
 
 void GridLayer::createGem(const Layout& layout, int cell, bool covered) {

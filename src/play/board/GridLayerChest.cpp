@@ -47,8 +47,9 @@ void GridLayer::giveChestReward(const Gem* chest) {
     rng().shuffle(candidates);
 
     Cells chosen = threeApart(shape(), candidates);
-    if (chosen.empty())
+    if (chosen.empty()) {
         chosen.assign(candidates.begin(), candidates.begin() + std::min(candidates.size(), kRewardPieces));
+    }
     for (int cell : chosen) throwChestPiece(chest, cell);
 }
 

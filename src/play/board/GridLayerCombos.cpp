@@ -7,6 +7,11 @@ namespace {
 using enum Gem::Type;
 using State = Gem::State;
 
+// How long nothing falls or matches while a combination plays.
+constexpr float kBombsPauseSeconds = 43.0f / 30;
+constexpr float kBombAndStripePauseSeconds = 73.0f / 30;
+constexpr float kRainbowAndSpecialPauseSeconds = 23.0f / 12;
+
 // Two merged specials: when they go off, and how long their cells stay taken after the last blast.
 constexpr float kFirstBlastSeconds = 0.75f;
 constexpr float kSecondBlastSeconds = kFirstBlastSeconds + 5.0f / 6;
@@ -89,7 +94,7 @@ void GridLayer::blastAroundPair(int a, int b, int columns, int rows) {
 void GridLayer::combineBombs(Gem* a, Gem* b) {
     const int cellA = findGemIndex(a);
     const int cellB = findGemIndex(b);
-    beginCombo(43.0f / 30);
+    beginCombo(kBombsPauseSeconds);
     mergePair(cellA, cellB, kFirstBlastSeconds + kAftermathSeconds,
               [] { awardAchievement(Achievement::BombCombination); });
     makeAnEffectGem(a->flavor, cellA, SquareBomb, false);
@@ -109,7 +114,7 @@ void GridLayer::combineBombAndStripe(Gem* a, Gem* b) {
     const auto showGhost = [this, cellA, flavor = a->flavor](bool vertical) {
         makeAnEffectGem(flavor, cellA, vertical ? VerticalStripe : HorizontalStripe, true);
     };
-    beginCombo(73.0f / 30);
+    beginCombo(kBombAndStripePauseSeconds);
     mergePair(cellA, cellB, kSecondBlastSeconds + kAftermathSeconds);
     showGhost(columnsFirst);
 
@@ -133,7 +138,7 @@ void GridLayer::blastThreeLines(int a, int b, bool vertical) {
 /// Every piece of the special's colour becomes one like it, and they go off one after the other.
 void GridLayer::combineRainbowAndSpecial(Gem* rainbow, Gem* special) {
     const bool stripes = special->isStripe();
-    beginCombo(23.0f / 12);
+    beginCombo(kRainbowAndSpecialPauseSeconds);
     rainbow->pendingType = None;
     rainbow->startDestruction(true, 0);
     if (!stripes) special->pendingType = None;
@@ -210,7 +215,7 @@ void GridLayer::sweepWithRainbow(int cell, int origin) {
     }
     after(launch + kWaveFlightSeconds, [=, this] {
         decreaseGridBlocker(cell);
-        if (!gem->isUnderDirt()) gem->removeAllBlockers();
+        if (gem->isWrapped()) gem->removeAllBlockers();
         if (gem->isMatchableType()) gem->setMatched();
         clearJelly(cell);
     });

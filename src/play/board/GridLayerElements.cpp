@@ -148,7 +148,8 @@ void GridLayer::spreadPeanutButter(int cell) {
 void GridLayer::poisonGems() {
     for (int cell = 0; cell < cellCount(); ++cell) {
         Gem* gem = gems[cell];
-        if (!gemHasPoisonGoop(cell) || resistsPoison(gem) || gem->isMoving() || gem->isPoisoned()) continue;
+        if (!gemHasPoisonGoop(cell) || resistsPoison(gem)) continue;
+        if (gem->isMoving() || gem->isGone() || gem->isPoisoned()) continue;
         if (--gem->poisonCountdown == 0) gem->addPoisonVisuals();
     }
 }

@@ -23,9 +23,8 @@ void GridLayer::dropGems() {
             const bool swapUndecided = (swapA && swapA != gem) || (swapB && swapB != gem);
             if (!swapUndecided) sendOut(gem);
         }
-        if (gem->state != State::Empty) continue;
-        while (fillCell(cell)) {
-        }
+        bool toFill = gem->state == State::Empty;
+        while (toFill) toFill = fillCell(cell);
     }
 }
 
@@ -57,9 +56,12 @@ bool GridLayer::fillCell(int cell) {
     Gem* gem = gems[source];
     holdSettling();
     gem->queueMoveIndicies(fallRoute);
-    const bool passesThrough = gem->isDroppableType() && canLeaveFrom(cell);
-    passesThrough ? sendOut(gem) : std::swap(gems[cell], gems[source]);
-    return passesThrough;
+    if (gem->isDroppableType() && canLeaveFrom(cell)) {
+        sendOut(gem);
+        return true;
+    }
+    std::swap(gems[cell], gems[source]);
+    return false;
 }
 
 /// The cell whose piece falls straight into this one, with `fallRoute` set to its way; kNoCell when that is blocked.

@@ -78,8 +78,7 @@ bool GridLayer::shuffleGrid() {
     do {
         shuffled = rearrangeGems();
         if (++attempts == kShuffleAttempts) {
-            delegate->showGameOver(true);
-            unscheduleUpdate();
+            giveUp();
             return true;
         }
     } while (!isPlayable());

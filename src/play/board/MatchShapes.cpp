@@ -91,8 +91,9 @@ Match findMatchAt(const BoardView& board, int column, int row) {
     if (!board.cells[start].matchable) return {};
 
     const Matcher matcher(board, board.cells[start].colour);
-    if (const int length = matcher.runLength(column, row, Right); length >= 3)
-        return matcher.line(start, Right, length);
-    if (const int length = matcher.runLength(column, row, Top); length >= 3) return matcher.line(start, Top, length);
+    for (Direction way : {Right, Top}) {
+        const int length = matcher.runLength(column, row, way);
+        if (length >= 3) return matcher.line(start, way, length);
+    }
     return {};
 }

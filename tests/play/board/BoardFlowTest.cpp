@@ -49,10 +49,26 @@ TEST_F(BoardFlow, ANewBoardHasAMoveAndNoLineEvenInThreeColours) {
 }
 
 TEST_F(BoardFlow, ALayoutThatCannotBeBuiltEndsTheLevel) {
-    for (const char* rows : {". . / . .", "#G # / # #"}) {
-        rig->lay(rows);
-        EXPECT_TRUE(rig->gaveUp) << rows;
-    }
+    rig->lay(". . / . .");
+    EXPECT_TRUE(rig->gaveUp) << "no room for a move";
+
+    rig->lay("#G # _ _ / # # _ _ / 1 2 1 1");
+    EXPECT_TRUE(rig->gaveUp) << "no room for the gear";
+
+    rig->flavors = "1,0,0,0,0,0";
+    rig->lay(plainBoard(4));
+    advance(1);
+    EXPECT_TRUE(rig->gaveUp) << "a line in every colour";
+    EXPECT_EQ(rig->reports(), "");
+}
+
+TEST_F(BoardFlow, AnEmptyCellOnPoisonGoopShowsNoPoisonedPiece) {
+    layWithMoves("p>1 2 . .");
+    const RefPtr<Gem> stripe = rig->gemAt(0, kAboveMoves);
+    stripe->startDestruction(true, 0);
+    rig->settle();
+    for (int move = 0; move < 3; ++move) spendMove();
+    EXPECT_EQ(findByFrame("bomb_horz_01_poison"), nullptr);
 }
 
 TEST_F(BoardFlow, GrassHidesItsContentsButNoCactusInTheBottomRow) {

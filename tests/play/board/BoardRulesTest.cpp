@@ -46,7 +46,12 @@ TEST_F(BoardRules, EachMatchShapeLeavesItsSpecial) {
          {0, 1},
          ". x . . / . x . . / . o1 x x / . x . .",
          "move:1 piece:6"},
-        {"no second stripe beside a bomb",
+        {"a four found after a bomb makes no stripe",
+         "2 2 1 2 / 1 1 2! 1 / . . 1 . / . . 1 .",
+         {2, 2, Top},
+         "x x x x / x x o1 x / . . x . / . . x .",
+         "move:1 piece:10"},
+        {"a four found before a bomb keeps its stripe",
          ". 1 . . / 2 1 . . / 1 2 1 1 / 2 . . . / 2 . . .",
          {0, 2},
          ". x . . / x x . . / >2 o1 x x / x . . . / x . . .",
@@ -109,6 +114,7 @@ TEST_F(BoardRules, EveryCombinationCostsOneMove) {
          ". . . x x / . . . x x / x x . . . / x x . . .",
          "bomb:3 move:1 piece:7 rainbow:1"},
         {"rainbow and stripe", ". . . / r ^1 .", {0, 0}, "x . . / x x .", "move:1 piece:2 rainbow:1 stripe:2"},
+        {"rainbows take grass or ice, not both", "#*2 . / r r", {0, 0}, "*2 x / x x", "move:1 piece:1 rainbow:2"},
         {"rainbows", "B1 *2 e y1 / r r .j .", {0, 0}, "x x e y0 / x x x x", "goop:1 move:1 piece:4 rainbow:2"},
     });
     EXPECT_THAT(rig->events, testing::Contains(Event::RainbowCombo));
