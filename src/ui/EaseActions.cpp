@@ -18,6 +18,11 @@ float drawerBounce(float t, float firstImpact) {
     return bounce(t, thirdImpact, 1, rest / 64);
 }
 
+float gentleBack(float t) {
+    constexpr float kOvershoot = 1.05f;
+    return t * t * ((kOvershoot + 1) * t - kOvershoot);
+}
+
 }  // namespace
 
 EaseActionLambda* EaseActionLambda::create(Action* inner, Curve curve) {
@@ -26,4 +31,12 @@ EaseActionLambda* EaseActionLambda::create(Action* inner, Curve curve) {
 
 EaseDrawerBounceOut* EaseDrawerBounceOut::create(Action* inner, float firstImpact) {
     return make<EaseDrawerBounceOut>(inner, [firstImpact](float t) { return drawerBounce(t, firstImpact); });
+}
+
+Action* gentleBackIn(Action* inner) {
+    return EaseActionLambda::create(inner, gentleBack);
+}
+
+Action* gentleBackOut(Action* inner) {
+    return EaseActionLambda::create(inner, [](float t) { return 1 - gentleBack(1 - t); });
 }

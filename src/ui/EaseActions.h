@@ -16,3 +16,8 @@ public:
     static EaseDrawerBounceOut* create(Action* inner, float firstImpact);
     using EaseAction::EaseAction;
 };
+
+/// Starts with a step backwards that is slighter than that of the engine's `backIn`.
+Action* gentleBackIn(Action* inner);
+/// Ends with an overshoot that is slighter than that of the engine's `backOut`.
+Action* gentleBackOut(Action* inner);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/GameManager.h"
+#include "ui/EaseActions.h"
 #include "ui/GraphicsManager.h"
 #include "ui/Meter.h"
 #include "ui/PopupMotion.h"
@@ -135,7 +136,7 @@ void PopupManager::raiseShroud(int zOrder) {
 /// A popup that was covered before it had arrived reports its arrival when it comes back.
 void PopupManager::moveCurrentPopupToRest() {
     Node* popup = current_.node;
-    popup->run(sequence(popupArrival(moveTo(kPopupFlightSeconds, current_.restPosition)), call([this, popup] {
+    popup->run(sequence(gentleBackOut(moveTo(kPopupFlightSeconds, current_.restPosition)), call([this, popup] {
                             if (popup == current_.node) runIfSet(std::exchange(current_.onShown, {}));
                         })));
 }
@@ -173,8 +174,7 @@ void PopupManager::sendCurrentPopupOff(Side side) {
     ignoreTouches(popup);
 
     const float height = visibleSize().height;
-    Action* flight = side == Side::Left ? EaseActionLambda::create(
-                                              moveTo(kPopupFlightSeconds, {height * -0.375f, height / 2}), popupBackIn)
+    Action* flight = side == Side::Left ? gentleBackIn(moveTo(kPopupFlightSeconds, {height * -0.375f, height / 2}))
                                         : sineIn(moveTo(kPopupFlightSeconds, aboveScreen()));
     popup->stopAllActions();
     popup->run(sequence(flight, call([this, popup] { finishLeaving(popup); })));

@@ -1,4 +1,5 @@
 #include "model/GameManager.h"
+#include "ui/EaseActions.h"
 #include "ui/Meter.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupMotion.h"
@@ -13,7 +14,7 @@ float meterMargin() {
 }
 
 Action* meterDrop() {
-    return popupArrival(moveBy(kPopupFlightSeconds, {0, -2 * meterMargin()}));
+    return gentleBackOut(moveBy(kPopupFlightSeconds, {0, -2 * meterMargin()}));
 }
 
 Action* meterLift() {

@@ -110,10 +110,14 @@ TEST_F(LevelEnd, TheGoldenHeartNeedsExactlyTheThirdStarScore) {
     EXPECT_FALSE(game->getGoldHeartAvailable(kLevel));
 }
 
-TEST_F(LevelEnd, ABoardWithoutMovesIsBlamedBeforeAnyGoal) {
+TEST_F(LevelEnd, ABoardWithoutMovesIsBlamedBeforeAnyGoalAndCannotBeReturnedTo) {
     play(redPiecesLevel(kOutOfReach));
     screen->showGameOver(true);
     waitForText("You don't have any available match!");
+
+    pressBackKey();
+    advance(1);
+    EXPECT_TRUE(findByName(kLevelLostPopupName));
 }
 
 TEST_F(LevelEnd, PassingAFriendShowsTheRankingBeforeTheResults) {

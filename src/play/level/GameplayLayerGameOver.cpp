@@ -62,6 +62,8 @@ bool overtookAFriend(const LevelResult& result) {
 void GameplayLayer::showGameOver(bool final) {
     if (gameOverShown && !final) return;
     gameOverShown = true;
+    // A board that has run out of arrangements has not paused itself, and the back key would close the results.
+    grid->levelEnded = true;
     auto* game = GameManager::getInstance();
     if (game->currentEvent > 0) game->setEventNeedsToBeFailed(0);
 

@@ -14,6 +14,11 @@ namespace {
 
 constexpr int kFullJar = 100;
 
+/// In fractions of the goals panel: two columns, each filled from the top.
+constexpr Vec2 kGoalPlaces[] = {{0.2813f, 0.72f}, {0.2813f, 0.5f}, {0.6014f, 0.72f}, {0.6014f, 0.5f}};
+/// A level's only goal has the whole panel to itself.
+constexpr Vec2 kLoneGoalPlace{0.44f, 0.62f};
+
 void pulse(Node* node, float restScale = 1) {
     node->stopAllActions();
     node->run(sequence(scaleTo(0.075f, 1.1f * restScale), scaleTo(0.05f, restScale)));
@@ -41,11 +46,13 @@ void popCheckmark(Node* parent, float height, Place place) {
 }  // namespace
 
 void HUDLayer::addGoalCounters(const std::vector<int>& colourGoals) {
-    goalIconSize = Size{1, 1} * (0.21f * goalsPanel->height());
-    for (const auto& [code, amount] : goalsOfLevel(level)) {
+    const std::vector<Goal> goals = goalsOfLevel(level);
+    const bool alone = goals.size() == 1;
+    goalIconSize = Size{1, 1} * ((alone ? 0.34f : 0.21f) * goalsPanel->height());
+    for (const auto& [code, amount] : goals) {
         if (!goalIcons.contains(code)) {
-            const auto slot = static_cast<int>(goalIcons.size());
-            addGoalCounter(code, goalsPanel->at(slot < 2 ? 0.2813f : 0.6014f, slot % 2 == 0 ? 0.72f : 0.5f));
+            const Vec2 place = alone ? kLoneGoalPlace : kGoalPlaces[goalIcons.size()];
+            addGoalCounter(code, goalsPanel->at(place.x, place.y));
         }
         setFlavorCounter(code, code >= 0 ? colourGoals[code] : amount, false);
     }

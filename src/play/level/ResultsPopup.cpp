@@ -7,6 +7,7 @@
 #include "play/level/LevelEffects.h"
 #include "play/level/ScoreCountUp.h"
 #include "popups/CommonPopups.h"
+#include "popups/PopupParts.h"
 #include "text/I18N.h"
 #include "ui/CommonUIElements.h"
 #include "ui/PopupManager.h"
@@ -89,10 +90,6 @@ void dropLostLife() {
 
 // A won level.
 
-NineSlice* stretched(const char* frame, Size size) {
-    return NineSlice::fromFrame(frame, Insets::fractionOf(frameSize(frame), 0.3f), size);
-}
-
 void fillStar(Sprite* socket, int number) {
     auto* star = socket->add(Sprite::fromFrame(numberedName("uipolish_star", number)), socket->center(), 1);
     star->setScale(0);
@@ -133,7 +130,7 @@ float addScoreBox(Node* content, float top, ScoreCountUp* count) {
     box->add(CommonUIElements::ruderLabel(LabelStyle::Solid, _x("Score:", kContext), 0.3f * box->height(),
                                           {.color = Color3::hex(0xb08962)}),
              box->at(0.5f, 0.75f), kAnchorCenter);
-    auto* bar = box->add(stretched(kBarFrame, {0.82f * box->width(), frameSize(kBarFrame).height}),
+    auto* bar = box->add(stretchedBox(kBarFrame, {0.82f * box->width(), frameSize(kBarFrame).height}),
                          box->at(0.5f, 0.09f), kAnchorBottom);
     bar->add(count, bar->at(0.5f, 0.475f));
     count->showIn(numberLabel(0, 0.85f * bar->height()));
@@ -145,8 +142,8 @@ float addGoldHeartBox(Node* content, float top, bool earned) {
     auto* heart = badge->add(
         Sprite::fromFrame(earned ? "doorminigame_levelfinish_GH_active" : "doorminigame_levelfinish_GH_inactive"),
         badge->center());
-    auto* box =
-        content->add(stretched("uipolish_losemessage", {5.8f * badge->width(), badge->height()}), {0, top}, kAnchorTop);
+    auto* box = content->add(stretchedBox("uipolish_losemessage", {5.8f * badge->width(), badge->height()}), {0, top},
+                             kAnchorTop);
     box->setScale(1.15f);
     box->add(badge, {}, kAnchorBottomLeft);
 
@@ -160,6 +157,7 @@ float addGoldHeartBox(Node* content, float top, bool earned) {
 
 float addWinButtons(Node* content, float top, const LevelResult& result, ScoreCountUp* count, float starSeconds) {
     constexpr float kScale = 1.3f;
+    constexpr float kFontSizeBesideIcon = 58;
     const auto silenced = [count = WeakPtr(count)](Callback action) {
         return [count, action] {
             if (count) count->stopSound();
@@ -167,9 +165,10 @@ float addWinButtons(Node* content, float top, const LevelResult& result, ScoreCo
         };
     };
     auto* again = CommonUIElements::button("UI_roundbutton_replay", "", silenced([result] { replay(result.level); }));
-    auto* next = CommonUIElements::button(kButtonFrame, _x("NEXT", "Game Over Popup, Click to Go to Map"),
-                                          silenced([result] { goOn(result.reviewWanted); }),
-                                          {.tint = kGoTint, .icon = "UI_button_icon_resume"});
+    auto* next =
+        CommonUIElements::button(kButtonFrame, _x("NEXT", "Game Over Popup, Click to Go to Map"),
+                                 silenced([result] { goOn(result.reviewWanted); }),
+                                 {.tint = kGoTint, .icon = "UI_button_icon_resume", .fontSize = kFontSizeBesideIcon});
     again->setName("replay");
     again->setScale(kScale);
     next->setScale(kScale);
@@ -226,7 +225,7 @@ float addLossContent(Node* content, const LevelResult& result) {
     MenuItem* button = makeRetryButton(result);
     const Size reasonSize{1.8f * button->width(), 1.5f * 1.75f * frameSize(kReasonFrame).height};
     auto* reason =
-        content->add(stretched(kReasonFrame, reasonSize), {0, scoreBox->boundingBox().minY() - 2 * gap}, kAnchorTop);
+        content->add(stretchedBox(kReasonFrame, reasonSize), {0, scoreBox->boundingBox().minY() - 2 * gap}, kAnchorTop);
     reason->add(CommonUIElements::bodyLabel(_x(result.failure, kContext), 0.25f * reason->height(),
                                             {0.9f * reason->width(), 0.85f * reason->height()}),
                 reason->at(0.5f, 0.525f));

@@ -9,19 +9,12 @@ namespace {
 
 constexpr auto kSwirlFrames = "word_shuffle_swirl_";
 
-// Gentler than the engine's own overshoot.
-constexpr float kOvershoot = 1.05f;
-
-float gentleBackIn(float t) {
-    return t * t * ((kOvershoot + 1) * t - kOvershoot);
-}
-
 Action* slideIn(float seconds, Vec2 to) {
-    return EaseActionLambda::create(moveTo(seconds, to), [](float t) { return 1 - gentleBackIn(1 - t); });
+    return gentleBackOut(moveTo(seconds, to));
 }
 
 Action* slideOut(float seconds, Vec2 to) {
-    return EaseActionLambda::create(moveTo(seconds, to), gentleBackIn);
+    return gentleBackIn(moveTo(seconds, to));
 }
 
 Action* slideAcross(Vec2 stop, Vec2 exit) {
