@@ -36,7 +36,7 @@ public:
     static void showNewUpdateAvailable(Callback onClose = {});
     static void showRefundNotification(Callback onClose = {});
 
-    // Rating, the social network and game services (CommonPopupsSocial.cpp)
+    // Rating, the social network and game services (menus/CommonPopupsSocial.cpp)
 
     static void showReviewRequest(Callback onClose = {});
     static void showFacebookReminder(Callback onClose = {});
@@ -46,7 +46,7 @@ public:
     static void showGooglePlayGameServiceQuitConfirm();
     static void showRuderTShirts();
 
-    // The side menu (CommonPopupsSideMenu.cpp)
+    // The side menu (menus/CommonPopupsSideMenu.cpp)
 
     /// In a level, its HOME button runs `onHome`.
     static void showNewMenu(PauseLocation location, Callback onHome = {});
@@ -95,7 +95,7 @@ public:
         Labels labels;
     };
 
-    // The starter pack and unlimited lives (CommonPopupsOffers.cpp)
+    // The starter pack and unlimited lives (rewards/CommonPopupsOffers.cpp)
 
     static void showStarterPack(Callback onClose = {});
     static void showUnlimitedLivesAd(Callback onClose = {});
@@ -103,7 +103,7 @@ public:
     /// One slot for each reward, centred on the node's origin.
     static Node* getPrizeInSlotsForStarterPack(const Rewards& rewards);
 
-    // Timed events (CommonPopupsEvents.cpp)
+    // Timed events (rewards/CommonPopupsEvents.cpp)
 
     /// The announcement. Entering the event skips `onClose` and also dismisses the popups that it was stacked on.
     static void showEventDefault(int event, Callback onClose = {}, bool stackOnTop = false);
@@ -114,26 +114,29 @@ public:
     static void showEventRewardDelivery(const Rewards& prizes, Callback onClose = {});
     static Node* getPrizeInSlotsForEvents(const Rewards& rewards);
 
-    // Daily rewards (CommonPopupsDailyRewards.cpp)
+    // Daily rewards (rewards/CommonPopupsDailyRewards.cpp)
 
     static void showDailyRewardsCalendar(Callback onClose = {}, bool stackOnTop = false);
+    /// Its OK credits the rewards, as long as `day` is still the one to collect.
     static void showDailyRewardDelivery(const Rewards& rewards, int day, Callback onClose = {});
 
-    // VIP and character rewards (CommonPopupsVIP.cpp)
+    // VIP and character rewards (rewards/CommonPopupsVIP.cpp)
 
     static void showVIPSalesPopup();
+    /// Pays the gems however it is dismissed.
     static void showVIPRewardDelivery(Callback onClose = {});
     /// Shows a prize that the caller has credited.
     static void showCharacterRewardDelivery(const GameManager::RewardContent& reward);
 
-    // Pause, settings and support (CommonPopupsSettings.cpp)
+    // Pause, settings and support (menus/CommonPopupsSettings.cpp)
 
     static void showPause(PauseLocation location, Callback onHome = {});
     static void showSettings();
     static void showSupport();
 
-    // Gold hearts and the berry quest (CommonPopupsQuests.cpp)
+    // Gold hearts and the berry quest (rewards/CommonPopupsQuests.cpp)
 
     static void showGoldHeartsNeeded();
+    /// A full basket has a story first, which ends with the screen that it is told on.
     static void showBerryQuestPopup(Callback onClose = {});
 };

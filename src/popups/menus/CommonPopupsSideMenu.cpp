@@ -6,6 +6,7 @@
 #include "platform/SocialSharing.h"
 #include "popups/CommonPopups.h"
 #include "popups/PopupParts.h"
+#include "popups/menus/MenuParts.h"
 #include "screens/SettingsMenuGameCenter.h"
 #include "ui/SoundManager.h"
 
@@ -32,20 +33,6 @@ void toggleGameServices() {
                                               : GameCenterHelper::login();
 }
 
-void logOutOfFacebook() {
-    auto* game = GameManager::getInstance();
-    game->facebookId.clear();
-    SDKHelper::logoutFacebook();
-    dismissPopup();
-    game->resetFacebook();
-    game->gotoMap(false, false, false, "");
-}
-
-std::string versionText() {
-    const int group = GameManager::getInstance()->getABTestGroup();
-    return _x("Version", "Game Version") + ": " + getAppVersion() + " " + (group == 0 ? "A" : group == 1 ? "B" : "");
-}
-
 /// Lays out the side menu. Its frame reaches past the top, the bottom and the left edge of the screen.
 class SideMenu {
 public:
@@ -63,7 +50,7 @@ public:
         const float upperRowY = lowerBox->y() + 0.06f * height_;
         addSoundRow(withGameServices ? addBox(-0.65f, 0.17f)->y() - 0.002f * height_ : upperRowY);
         if (withGameServices) addGameServicesRow(lowerBox, upperRowY);
-        const Node* social = popup_.addButton(socialButton(), lowerBox->position() - lowerBox->at(0, 0.22f));
+        const Node* social = popup_.addButton(socialButton(Size{0.3564f, 0.0794f} * unit_), lowerBox->position() - lowerBox->at(0, 0.22f));
         addLinkButtons();
         addFooter(social->height());
 
@@ -120,16 +107,6 @@ private:
             addIconButton(kFrame, "settings_icon_achievements", 0, y, GameCenterHelper::showAchievements);
         row->leaderboard = addIconButton(kFrame, "settings_icon_leaderboard", 1, y, GameCenterHelper::showScores);
         GameCenterHelper::isGameCenterConnected() ? row->enableGameCenter() : row->disableGameCenter();
-    }
-
-    MenuItem* socialButton() const {
-        const Size size = Size{0.3564f, 0.0794f} * unit_;
-        if (SDKHelper::checkFacebookLoggedIn()) {
-            return CommonUIElements::facebookButton(_x("LOGOUT", "Settings Popup, Click to Log out Facebook"), size,
-                                                    logOutOfFacebook);
-        }
-        return CommonUIElements::facebookButton(_x("CONNECT", "Settings Popup, Click to Connect to Facebook"), size,
-                                                popup_.closeHandler(SDKHelper::showFacebookLogin));
     }
 
     void addLinkButtons() const {
