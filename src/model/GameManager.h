@@ -82,6 +82,7 @@ public:
 
     static constexpr int kEventCount = 4;
     static constexpr int kSecondsPerLife = 1800;
+    static constexpr int kWeeklyVIPGems = 25;
     static constexpr int kPumpkingCard = 7;
     static constexpr int kPumpkingEvent = 2;
     static constexpr int kMaxActiveCharacters = 2;

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kMembershipDays = 30;
 constexpr int kWarningDays = 3;
-constexpr int kWeeklyGems = 25;
 
 /// The day from which weekly gems are counted. Empty when what is stored is no date, which would be worth
 /// thousands of weeks.
@@ -87,7 +86,7 @@ int GameManager::getWeeklyVIPAwardGems(long now) {
     const std::tm start = localDate(since);
     int weeks = 0;
     while (localMidnight(start, (weeks + 1) * kDaysPerWeek) < timeOrNow(now)) ++weeks;
-    return weeks * kWeeklyGems;
+    return weeks * kWeeklyVIPGems;
 }
 
 int GameManager::getSecondsUntilNextVIPReward() {

@@ -5,7 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/io/Files.h"
+#include "model/GameManager.h"
 #include "model/Settings.h"
+#include "platform/GameCenterHelper.h"
+#include "text/I18N.h"
 
 using Request = SDKHelper::FacebookReceivedRequest;
 
@@ -31,6 +34,23 @@ void FacebookRequestManager::removeFacebookRequest(Request request) {
     std::erase_if(requests, [&](const Request& stored) { return stored.requestId == request.requestId; });
     SDKHelper::deleteFacebookRequest(request.requestId);
     engine::files().remove(request.picturePath);
+}
+
+void FacebookRequestManager::sendLife(const Request& request) {
+    const std::string message = I18N::_x("Here's a life to keep you going in #jubbyflom!", "Facebook Message Popup");
+    SDKHelper::sendFriendsFacebookItem(kOneLifeOpenGraphID, message, request.senderId);
+    SDKHelper::logFacebookInteraction("send life");
+    removeFacebookRequest(request);
+    GameCenterHelper::unlock(Achievement::SendLife);
+}
+
+void FacebookRequestManager::acceptLife(const Request& request) {
+    auto* game = GameManager::getInstance();
+    game->setLives(game->getLives() + 1);
+    SDKHelper::logEvent("Life Added", {{"type", "facebook"},
+                                       {"level", std::to_string(game->getLatestLevel())},
+                                       {"facebook connected", SDKHelper::facebookConnectedText()}});
+    removeFacebookRequest(request);
 }
 
 void FacebookRequestManager::discardRequestsAndPictures() {

@@ -18,6 +18,9 @@ public:
     void facebookProfilePictureReceived(const std::string& path) override;
     /// Forgets a request that the player has answered, here and on the social network.
     void removeFacebookRequest(SDKHelper::FacebookReceivedRequest request);
+    /// The two answers. Each reports itself and removes the request.
+    void sendLife(const SDKHelper::FacebookReceivedRequest& request);
+    void acceptLife(const SDKHelper::FacebookReceivedRequest& request);
     /// Deletes every downloaded picture and empties the list, as a logout must.
     void discardRequestsAndPictures();
 

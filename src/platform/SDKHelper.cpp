@@ -42,6 +42,10 @@ void SDKHelper::logRateDialogReview() {
     logEvent("Rate Game", {{"source", "timed rating request"}, {"facebook connected", facebookConnectedText()}});
 }
 
+void SDKHelper::logFacebookInteraction(const std::string& type) {
+    logEvent("Facebook Interact", {{"type", type}, {"level", std::to_string(GameManager::getInstance()->getLatestLevel())}});
+}
+
 std::string SDKHelper::facebookConnectedText() {
     return checkFacebookLoggedIn() ? "connected" : "not connected";
 }

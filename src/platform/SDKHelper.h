@@ -17,6 +17,8 @@ public:
         std::string senderId;
         std::string senderName;
         std::string picturePath;  ///< The sender's picture as a local file; may be empty.
+
+        bool asksForLife() const { return data.find("askfor") != std::string::npos; }
     };
 
     /// Receives the answers to the two social queries.
@@ -43,6 +45,8 @@ public:
     static void logRateDialogReview();
     /// "connected" or "not connected": the value of the "facebook connected" parameter that many events carry.
     static std::string facebookConnectedText();
+    /// `type` says what the player did on the social network, such as "invite".
+    static void logFacebookInteraction(const std::string& type);
 
     // Analytics that are sent only while the social network is enabled.
     static void logLevelCompleted(int level, int attempts, int boostersUsed, const std::string& group);

@@ -40,11 +40,6 @@ void hideOnce(Node* box, Node* popup, const char* key, std::function<bool()> isD
     });
 }
 
-void logFacebookInteraction(const std::string& type) {
-    SDKHelper::logEvent("Facebook Interact",
-                        {{"type", type}, {"level", std::to_string(GameManager::getInstance()->getLatestLevel())}});
-}
-
 Node* connectBox(Node* popup) {
     if (!SDKHelper::checkFacebookEnabled() || SDKHelper::checkFacebookLoggedIn()) return nullptr;
     auto* box = Sprite::fromFrame(kBoxFrame);
@@ -102,7 +97,7 @@ void askFriendsForLife() {
     SDKHelper::askFriendsForFacebookItem(FacebookRequestManager::kOneLifeOpenGraphID,
                                          I18N::_x("I'm playing #jubbyflom but I need a hand! Could you send me a life?",
                                                   "Asking Facebook Friend for a Life"));
-    logFacebookInteraction("ask for life");
+    SDKHelper::logFacebookInteraction("ask for life");
 }
 
 Node* askFriendBox() {
@@ -149,7 +144,7 @@ void addScoreCards(Node* area, const std::vector<Friend>& ranking, float slotWid
 void inviteFriends() {
     if (!SDKHelper::checkFacebookLoggedIn()) return SDKHelper::showFacebookLogin();
     SDKHelper::inviteFacebookFriends("Check out Ruder Flom, my favorite new match-3 game!");
-    logFacebookInteraction("invite");
+    SDKHelper::logFacebookInteraction("invite");
 }
 
 Node* friendScoresBox(const std::string& title) {

@@ -4,6 +4,7 @@
 
 #include "ui/GraphicsManager.h"
 #include "ui/PopupManager.h"
+#include "ui/PopupManager.h"
 
 Tour::Tour(std::string viewName, std::string outFolder, Size screen)
     : Harness({.screen = screen, .realRenderer = true}),
@@ -15,6 +16,14 @@ Node* Tour::startOnSky() {
     PopupManager::getInstance();
     GraphicsManager::getInstance()->loadSpritesheet("FB Friends Sprites");
     return runningScene()->add(GradientLayer::create(Color3::hex(0x6cc4ff), Color3::hex(0xc8ecff), visibleSize()), {});
+}
+
+void Tour::shootPopup(const std::string& detail, const Callback& show, float seconds) {
+    show();
+    advance(seconds);
+    shoot(detail);
+    PopupManager::getInstance()->dismissPopup();
+    advance(1);
 }
 
 void Tour::shoot(const std::string& detail) {

@@ -16,6 +16,8 @@ public:
 
     /// Writes VIEW.png, or VIEW_DETAIL.png.
     void shoot(const std::string& detail = "");
+    /// Shows a popup, takes its picture after `seconds` and dismisses it.
+    void shootPopup(const std::string& detail, const Callback& show, float seconds = 2);
     int shotCount() const { return shotCount_; }
 
 private:

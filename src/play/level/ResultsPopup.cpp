@@ -79,7 +79,7 @@ void share(const LevelResult& result) {
                                   : _x("I just completed level %s1 in #ZazirIvur!", "%s1 is level number");
     SocialSharing::shareFacebook(I18nUtils::formatMatch(boast, game->getLevelNumber(result.level)),
                                  settings().facebookPageLink, settings().shareImageLink);
-    SDKHelper::logEvent("Facebook Interact", {{"type", "share"}, {"level", std::to_string(game->getLatestLevel())}});
+    SDKHelper::logFacebookInteraction("share");
 }
 
 void dropLostLife() {

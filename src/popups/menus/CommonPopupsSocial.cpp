@@ -3,6 +3,7 @@
 #include "platform/GameCenterHelper.h"
 #include "popups/CommonPopups.h"
 #include "popups/PopupParts.h"
+#include "ui/LevelFriendScore.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ Sprite* senderPicture(const std::string& path) {
     }
     auto* ring = Sprite::fromFrame("UI_general_popup_fb_pic_frame_circle");
     auto* mask = Sprite::fromFrame("UI_general_popup_fb_pic_mask_circle");
-    auto* picture = Sprite::fromFile(path);
+    auto* picture = LevelFriendScore::profilePicture(path);
     picture->setScale(mask->width() / std::max(std::min(picture->width(), picture->height()), 1.0f));
     ring->add(ClippingNode::create(mask, 0.5f), ring->center())->addChild(picture);
     return ring;

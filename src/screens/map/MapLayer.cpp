@@ -24,8 +24,7 @@ float longerSide(const Node* node) {
 void inviteFriends() {
     if (!SDKHelper::checkFacebookLoggedIn()) return SDKHelper::showFacebookLogin();
     SDKHelper::inviteFacebookFriends("Check out Ruder Flom, my favorite new match-3 game!");
-    SDKHelper::logEvent("Facebook Interact",
-                        {{"type", "invite"}, {"level", std::to_string(GameManager::getInstance()->getLatestLevel())}});
+    SDKHelper::logFacebookInteraction("invite");
 }
 
 }  // namespace

@@ -23,7 +23,6 @@ constexpr int kDialogBackgroundOpacity = 127;
 constexpr int kBerryQuestLevel = 13;
 constexpr int kBerryQuestTestSerial = 4;
 constexpr int kBerryQuestTestGroup = 1;
-constexpr int kBerryQuestGems = 10;
 
 bool isInBerryQuestTest() {
     GameManager* game = GameManager::getInstance();

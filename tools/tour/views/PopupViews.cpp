@@ -6,7 +6,6 @@
 #include "popups/GemsShopPopup.h"
 #include "tour/Tour.h"
 #include "ui/GraphicsManager.h"
-#include "ui/PopupManager.h"
 #include "ui/SoundManager.h"
 
 namespace {
@@ -16,16 +15,8 @@ using Popups = CommonPopups;
 using Supply = CommonPopups::SuppliesPopupType;
 using BoxPosition = DialogLayer::TextBoxPosition;
 
-void shootPopup(Tour& tour, const std::string& detail, const Callback& show) {
-    show();
-    tour.advance(2);
-    tour.shoot(detail);
-    PopupManager::getInstance()->dismissPopup();
-    tour.advance(1);
-}
-
 void shootSupplies(Tour& tour, const std::string& detail, Supply type, Booster booster, int amount = 0, int gems = 0) {
-    shootPopup(tour, detail, [=] {
+    tour.shootPopup(detail, [=] {
         Popups::showSupplies(type, Popups::SuppliesPopupLocation::MapMenu, booster, amount, {}, gems ? "gem" : "",
                              gems);
     });
@@ -53,15 +44,15 @@ int busiestLevel() {
 
 TOUR_VIEW(notices) {
     tour.startOnSky();
-    shootPopup(tour, "loaded", [] { Popups::showNewDataLoadedFromServer(); });
-    shootPopup(tour, "saved", [] { Popups::showNewDataSavedToServer(); });
-    shootPopup(tour, "sync_failed", Popups::showSyncFailed);
-    shootPopup(tour, "request_sent", Popups::showFacebookRequestSent);
-    shootPopup(tour, "purchase_failed", [] { Popups::showIAPFailed(); });
-    shootPopup(tour, "purchase_succeeded", [] { Popups::showIAPSucceeded(); });
-    shootPopup(tour, "no_connection", [] { Popups::showNoConnection(); });
-    shootPopup(tour, "update", [] { Popups::showNewUpdateAvailable(); });
-    shootPopup(tour, "refund", [] { Popups::showRefundNotification(); });
+    tour.shootPopup("loaded", [] { Popups::showNewDataLoadedFromServer(); });
+    tour.shootPopup("saved", [] { Popups::showNewDataSavedToServer(); });
+    tour.shootPopup("sync_failed", Popups::showSyncFailed);
+    tour.shootPopup("request_sent", Popups::showFacebookRequestSent);
+    tour.shootPopup("purchase_failed", [] { Popups::showIAPFailed(); });
+    tour.shootPopup("purchase_succeeded", [] { Popups::showIAPSucceeded(); });
+    tour.shootPopup("no_connection", [] { Popups::showNoConnection(); });
+    tour.shootPopup("update", [] { Popups::showNewUpdateAvailable(); });
+    tour.shootPopup("refund", [] { Popups::showRefundNotification(); });
 }
 
 TOUR_VIEW(level_details) {
@@ -69,7 +60,7 @@ TOUR_VIEW(level_details) {
     auto* game = GameManager::getInstance();
     auto* boosters = BoosterManager::getInstance();
     const auto shoot = [&](const char* detail, int level) {
-        shootPopup(tour, detail, [level] { Popups::showLevelDetails(level); });
+        tour.shootPopup(detail, [level] { Popups::showLevelDetails(level); });
     };
     shoot("first", 1);
 
@@ -93,11 +84,11 @@ TOUR_VIEW(level_details) {
 
 TOUR_VIEW(level_popups) {
     tour.startOnSky();
-    shootPopup(tour, "out_of_moves", [] { Popups::showOutOfMoves(3, 1, {}); });
-    shootPopup(tour, "quit", [] { Popups::showQuit(3, 0); });
-    shootPopup(tour, "booster_locked", [] { Popups::showBoosterUnlockLevelNotification(Booster::Sword); });
-    shootPopup(tour, "video_offer", [] { Popups::showUnityAdsWatchingOption(3); });
-    shootPopup(tour, "video_thanks", [] { Popups::showUnityAdsWatchedSuccessfully(); });
+    tour.shootPopup("out_of_moves", [] { Popups::showOutOfMoves(3, 1, {}); });
+    tour.shootPopup("quit", [] { Popups::showQuit(3, 0); });
+    tour.shootPopup("booster_locked", [] { Popups::showBoosterUnlockLevelNotification(Booster::Sword); });
+    tour.shootPopup("video_offer", [] { Popups::showUnityAdsWatchingOption(3); });
+    tour.shootPopup("video_thanks", [] { Popups::showUnityAdsWatchedSuccessfully(); });
 }
 
 TOUR_VIEW(supplies) {
@@ -116,20 +107,20 @@ TOUR_VIEW(supplies) {
 TOUR_VIEW(gem_shop) {
     tour.startOnSky();
     const auto show = [] { GemsShopPopup::showGemsShop(); };
-    shootPopup(tour, "usual", show);
+    tour.shootPopup("usual", show);
     PurchaseManager::getInstance()->gemShopSwitches = {"1", "1", "1", "1", "1", "1"};
-    shootPopup(tour, "dressed_up", show);
+    tour.shootPopup("dressed_up", show);
     PurchaseManager::getInstance()->gemShopSwitches = {"0", "0", "1", "0", "0", "1"};
-    shootPopup(tour, "old", show);
+    tour.shootPopup("old", show);
 }
 
 TOUR_VIEW(side_menu) {
     tour.startOnSky();
-    shootPopup(tour, "map", [] { Popups::showNewMenu(Popups::PauseLocation::Map); });
+    tour.shootPopup("map", [] { Popups::showNewMenu(Popups::PauseLocation::Map); });
     const SpritesheetGroups levelArt{"Gameplay UI Sprites"};
     tour.scriptedJava().answer("getPlatformName", std::string("GOOGLE_PLAY"));
     SoundManager::setMusicVolume(0);
-    shootPopup(tour, "level_with_game_services", [] { Popups::showNewMenu(Popups::PauseLocation::Game); });
+    tour.shootPopup("level_with_game_services", [] { Popups::showNewMenu(Popups::PauseLocation::Game); });
 }
 
 TOUR_VIEW(dialog) {
