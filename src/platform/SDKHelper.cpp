@@ -43,7 +43,8 @@ void SDKHelper::logRateDialogReview() {
 }
 
 void SDKHelper::logFacebookInteraction(const std::string& type) {
-    logEvent("Facebook Interact", {{"type", type}, {"level", std::to_string(GameManager::getInstance()->getLatestLevel())}});
+    logEvent("Facebook Interact",
+             {{"type", type}, {"level", std::to_string(GameManager::getInstance()->getLatestLevel())}});
 }
 
 std::string SDKHelper::facebookConnectedText() {

@@ -4,7 +4,6 @@
 
 #include "ui/GraphicsManager.h"
 #include "ui/PopupManager.h"
-#include "ui/PopupManager.h"
 
 Tour::Tour(std::string viewName, std::string outFolder, Size screen)
     : Harness({.screen = screen, .realRenderer = true}),

@@ -62,14 +62,16 @@ void CommonPopups::showPause(PauseLocation location, Callback onHome) {
 
     std::vector<MenuEntry> entries;
     if (inLevel) {
-        entries.push_back({_x("RESUME", "Pause Menu, Resume to Game"), "UI_button_icon_resume", kTintGreen, dismissPopup});
+        entries.push_back(
+            {_x("RESUME", "Pause Menu, Resume to Game"), "UI_button_icon_resume", kTintGreen, dismissPopup});
     } else if (game->getShowDailyRewards()) {
         entries.push_back({_x("REWARDS", "Pause Menu, Daily Rewards"), "UI_button_icon_dailyrewards", kTintGreen,
                            [] { showDailyRewardsCalendar(); }});
     }
     entries.push_back({_x("SHOP", "Pause Menu, Gem Shop"), "UI_button_icon_shop", kTintBlue,
                        afterDismissing([] { GemsShopPopup::showGemsShop(); })});
-    entries.push_back({_x("SETTINGS", "Pause Menu, Game Settings"), "UI_button_icon_settings", kTintViolet, showSettings});
+    entries.push_back(
+        {_x("SETTINGS", "Pause Menu, Game Settings"), "UI_button_icon_settings", kTintViolet, showSettings});
     if (inLevel) {
         entries.push_back({_x("QUIT", "Pause Menu, Quit the Current Game"), "UI_button_icon_quit", kTintPink,
                            afterDismissing(std::move(onHome))});
@@ -102,16 +104,17 @@ void CommonPopups::showSettings() {
     const float y = (height + topOf(social)) / 1.7f;
     addSwitchRow(frame, _x("SFX", "Settings Popup, Sound Effect"), effects, y);
     addSwitchRow(frame, _x("MUSIC", "Settings Popup, Background Music"),
-                 volumeSwitch(SoundManager::getMusicVolume, SoundManager::setMusicVolume), y - 1.5f * effects->height());
+                 volumeSwitch(SoundManager::getMusicVolume, SoundManager::setMusicVolume),
+                 y - 1.5f * effects->height());
     popup.show();
 }
 
 void CommonPopups::showSupport() {
-    showButtonColumn(_x("Support", "Support Popup, Title"),
-                     {{_x("TERMS", "Support Popup, Terms and Conditions"), "", kTintBlue,
-                       [] { device().openLink(settings().termsLink); }},
-                      {_x("PRIVACY POLICY", "Support Popup"), "", kTintViolet,
-                       [] { device().openLink(settings().privacyLink); }},
-                      {_x("CONTACT US", "Support Popup"), "", kTintPink,
-                       [] { SocialSharing::shareMail("", "", settings().supportMailAddress); }}});
+    showButtonColumn(
+        _x("Support", "Support Popup, Title"),
+        {{_x("TERMS", "Support Popup, Terms and Conditions"), "", kTintBlue,
+          [] { device().openLink(settings().termsLink); }},
+         {_x("PRIVACY POLICY", "Support Popup"), "", kTintViolet, [] { device().openLink(settings().privacyLink); }},
+         {_x("CONTACT US", "Support Popup"), "", kTintPink,
+          [] { SocialSharing::shareMail("", "", settings().supportMailAddress); }}});
 }

@@ -50,7 +50,8 @@ public:
         const float upperRowY = lowerBox->y() + 0.06f * height_;
         addSoundRow(withGameServices ? addBox(-0.65f, 0.17f)->y() - 0.002f * height_ : upperRowY);
         if (withGameServices) addGameServicesRow(lowerBox, upperRowY);
-        const Node* social = popup_.addButton(socialButton(Size{0.3564f, 0.0794f} * unit_), lowerBox->position() - lowerBox->at(0, 0.22f));
+        const Node* social = popup_.addButton(socialButton(Size{0.3564f, 0.0794f} * unit_),
+                                              lowerBox->position() - lowerBox->at(0, 0.22f));
         addLinkButtons();
         addFooter(social->height());
 

@@ -28,7 +28,8 @@ void addPulsingShirts(Node* box) {
     constexpr float kStagger = 1.0f / 6;
     constexpr float kRest = 3;
     for (int i = 0; i < 3; ++i) {
-        auto* shirt = box->add(Sprite::fromFrame(numberedName("shirtad_shirt", i + 1)), box->at(0.5f, 0.55f), 1 + i % 2);
+        auto* shirt =
+            box->add(Sprite::fromFrame(numberedName("shirtad_shirt", i + 1)), box->at(0.5f, 0.55f), 1 + i % 2);
         shirt->run(forever(sequence(delay(i * kStagger), scaleTo(1.0f / 6, 1.05f), scaleTo(7.0f / 12, 1.07f),
                                     scaleTo(5.0f / 12, 1), delay(kRest - i * kStagger))));
     }
@@ -80,8 +81,9 @@ void CommonPopups::showReviewRequest(Callback onClose) {
     const auto [width, height] = addIllustration(popup, Sprite::fromFrame("rateus_illustration"));
     auto* stars = Sprite::fromFrame("rateus_stars");
     popup.add(stars, {0, -1.01f * height - 0.1f * stars->height()});
-    const Label* text = popup.addText(_x("Give a fan-jubby-tastic rating\nto help up add more levels!", "Rate Us Popup"),
-                                      0.15f * height, {0, -1.55f * height}, {width, height});
+    const Label* text =
+        popup.addText(_x("Give a fan-jubby-tastic rating\nto help up add more levels!", "Rate Us Popup"),
+                      0.15f * height, {0, -1.55f * height}, {width, height});
 
     const auto rate = popup.closeHandler([] {
         SDKHelper::openReviewsLink();
@@ -117,12 +119,13 @@ void CommonPopups::showFacebookRequest(const Request& request) {
     const bool asks = request.asksForLife();
     constexpr char kCloseContext[] = "Facebook Request Popup, Click to Close the Popup";
 
-    const auto message = _x(asks ? "Your friend %s1 needs your help! Send them a life?"
-                                 : "Your friend %s1 has just sent you a life!",
-                            "%s1 is friend name");
+    const auto message =
+        _x(asks ? "Your friend %s1 needs your help! Send them a life?" : "Your friend %s1 has just sent you a life!",
+           "%s1 is friend name");
     auto* text = CommonUIElements::bodyLabel(I18nUtils::formatMatch(message, request.senderName), 0.12f * height,
                                              {0.75f * width, 0.3f * height});
-    const auto caption = asks ? _x("Send a life", "Facebook Request Popup, Click to Send a Life") : _x("OK", kCloseContext);
+    const auto caption =
+        asks ? _x("Send a life", "Facebook Request Popup, Click to Send a Life") : _x("OK", kCloseContext);
     auto* answer = CommonUIElements::priceIconButton(kButtonLarge, {.icon = "UI_icon_heart", .caption = caption},
                                                      [request] { answerRequest(request); });
 
@@ -158,9 +161,11 @@ void CommonPopups::showGooglePlayGameService(Callback onClose) {
 void CommonPopups::showGooglePlayGameServiceQuitConfirm() {
     const std::string context = "Google Play Game Service Log Out Confirm Popup";
     PopupBuilder popup;
-    const auto [box, gap, bottom] = addConfirmation(
-        popup, pinkButton(_x("SIGN OUT", context + ", Log Out the Services"), popup.closeHandlerInstead(GameCenterHelper::logout)),
-        greenButton(_x("STAY SIGNED IN", context + ", Click to Cancel"), dismissPopup));
+    const auto [box, gap, bottom] =
+        addConfirmation(popup,
+                        pinkButton(_x("SIGN OUT", context + ", Log Out the Services"),
+                                   popup.closeHandlerInstead(GameCenterHelper::logout)),
+                        greenButton(_x("STAY SIGNED IN", context + ", Click to Cancel"), dismissPopup));
     box->add(CommonUIElements::ruderLabel(LabelStyle::Solid,
                                           _x("Are you sure you want to sign out of Google Play Services?", context),
                                           0.35f * box->height(), {kColorBrown, box->size() * 0.85f}),
@@ -177,8 +182,9 @@ void CommonPopups::showRuderTShirts() {
     const Label* text = popup.addText(_x("New shirts available on", "Ruder Flom T-Shirt Popup"), 0.14f * height,
                                       {-0.18f * width, bottomOf(box) - 0.2f * width});
     popup.add(Sprite::fromFrame("shirtad_amazon"), text->position() + Vec2{0.53f * width, -0.03f * height});
-    auto* shop = CommonUIElements::button(kButtonLarge, _x("SHOP NOW", "Ruder Flom T-Shirt Popup, Click to Open Amazon Shop"),
-                                          [] { device().openLink(settings().merchandiseLink); }, {.tint = kTintGreen});
+    auto* shop =
+        CommonUIElements::button(kButtonLarge, _x("SHOP NOW", "Ruder Flom T-Shirt Popup, Click to Open Amazon Shop"),
+                                 [] { device().openLink(settings().merchandiseLink); }, {.tint = kTintGreen});
     popup.addButton(shop, {0, bottomOf(text) - 0.08f * width}, kAnchorTop);
     popup.show({.title = _x("Ruder Shirts!", "Ruder Flom Popup Title"),
                 .size = {1.3f * width, 2.05f * height},

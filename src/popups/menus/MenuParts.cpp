@@ -53,8 +53,9 @@ MenuItem* settingSwitch(const std::string& label, Callback onAction, Callback of
 
     auto* knob = Sprite::fromFrame("UI_button_round");
     bar->add(knob, knobPosition(bar, knob, isOn()));
-    auto* caption = knob->add(
-        CommonUIElements::ruderLabel(LabelStyle::ButtonText, switchCaption(isOn()), knob->height() / 2), knob->center());
+    auto* caption =
+        knob->add(CommonUIElements::ruderLabel(LabelStyle::ButtonText, switchCaption(isOn()), knob->height() / 2),
+                  knob->center());
 
     return MenuItemSprite::create(bar, [=] {
         const bool on = !isOn();

@@ -79,7 +79,8 @@ float addCalendarGrid(const PopupBuilder& popup, float top, Size gap, int availa
         if (rewards.empty()) break;
         const int row = i / kColumns;
         const int inRow = std::min(kColumns, days - row * kColumns);
-        const Vec2 position{(i % kColumns - (inRow - 1) / 2.0f) * (width + gap.width), top - row * (height + gap.height)};
+        const Vec2 position{(i % kColumns - (inRow - 1) / 2.0f) * (width + gap.width),
+                            top - row * (height + gap.height)};
         const Day day{i + 1, rewards.front(), i < collected, i + 1 == availableDay, i == collected};
         bottom = bottomOf(popup.add(calendarCell(day), position, kAnchorTop));
     }
@@ -212,9 +213,10 @@ void CommonPopups::showDailyRewardsCalendar(Callback onClose, bool stackOnTop) {
     PopupBuilder popup(std::move(onClose));
     const auto [width, height] = frameSize(kActiveCell);
     const Size gap{0.15f * width, 0.2f * height};
-    const auto heading = finished ? "You have collected all the rewards." : "Play every day to collect all the rewards.";
-    const Label* header =
-        popup.add(boxMessage(_x(heading, kContext), height / 2, {kColumns * width + 1.5f * gap.width, 0}), {}, kAnchorTop);
+    const auto heading =
+        finished ? "You have collected all the rewards." : "Play every day to collect all the rewards.";
+    const Label* header = popup.add(
+        boxMessage(_x(heading, kContext), height / 2, {kColumns * width + 1.5f * gap.width, 0}), {}, kAnchorTop);
     const float gridBottom = addCalendarGrid(popup, bottomOf(header) - gap.height / 2, gap, availableDay);
 
     float depth = 3 * gap.height - gridBottom;
@@ -247,12 +249,13 @@ void CommonPopups::showDailyRewardDelivery(const Rewards& rewards, int day, Call
     auto* ok = CommonUIElements::button(kButtonMedium, _x("OK", "Daily Reward Popup, Click to Close Popup"),
                                         popup.closeHandler([shown, day] { creditDay(shown, day); }));
     wiggle(popup.addButton(ok, {0, bottomOf(text) - (ok->height() + margin) / 2}));
-    popup.show({.title = _x("Today's Prize", "Daily Reward Popup Title"),
-                .size = {area.width + 2 * margin, margin - bottomOf(ok)},
-                .dropdown = PopupDropdownStyle::ShareToggle,
-                .closeButton = false,
-                .onShare = sharing(_x("I just got my daily reward in #ZazirIvur!", "Facebook Share Message"), "shareReward"),
-                .zOrder = 10},
-               {});
+    popup.show(
+        {.title = _x("Today's Prize", "Daily Reward Popup Title"),
+         .size = {area.width + 2 * margin, margin - bottomOf(ok)},
+         .dropdown = PopupDropdownStyle::ShareToggle,
+         .closeButton = false,
+         .onShare = sharing(_x("I just got my daily reward in #ZazirIvur!", "Facebook Share Message"), "shareReward"),
+         .zOrder = 10},
+        {});
     GameManager::getInstance()->logGameCenterSource(rewards);
 }

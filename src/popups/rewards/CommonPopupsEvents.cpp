@@ -24,17 +24,29 @@ const EventLook& lookOf(int event) {
     constexpr char kTreeRules[] = "Beat all 3 levels with just 1 life to\nmake it to the booster tree and win:";
     constexpr char kTreeFailure[] = "You did not reach the\nbooster tree. Keep going!";
     static const GameManager::PerEvent<EventLook> looks = {{
-        {"Explore the floating islands now for an awesome reward!", kTreeRules, kTreeFailure,
-         "Travel through the islands again for more boosters!", 0.16f,
+        {"Explore the floating islands now for an awesome reward!",
+         kTreeRules,
+         kTreeFailure,
+         "Travel through the islands again for more boosters!",
+         0.16f,
          {{0.0384f, 0.1637f}, {0.2579f, 0.352f}, {0.466f, 0.1693f}}},
         {"Please clear Trick or Treat\nTrail to unlock this booster!",
          "Beat all 5 levels with just 1 life to\nmake it to the end and win:",
-         "You did not reach the\npumpking card. Keep going!", "Conquer the graveyards again for more Rain-Bo-Lanterns!", 0.26f,
+         "You did not reach the\npumpking card. Keep going!",
+         "Conquer the graveyards again for more Rain-Bo-Lanterns!",
+         0.26f,
          {{0.0281f, 0.1783f}, {0.1921f, 0.4264f}, {0.3457f, 0.1519f}, {0.5018f, 0.3891f}, {0.6547f, 0.1132f}}},
-        {"", kTreeRules, kTreeFailure, "Travel through the trail again for more boosters!", 0.16f,
+        {"",
+         kTreeRules,
+         kTreeFailure,
+         "Travel through the trail again for more boosters!",
+         0.16f,
          {{0.0384f, 0.0927f}, {0.2579f, 0.292f}, {0.466f, 0.0948f}}},
-        {"", "Beat all 5 levels with just 1 life to\nmake it to the top and win:",
-         "You did not reach the\ntop of the tree. Keep going!", "Travel through the pathway again for more prizes!", 0.21f,
+        {"",
+         "Beat all 5 levels with just 1 life to\nmake it to the top and win:",
+         "You did not reach the\ntop of the tree. Keep going!",
+         "Travel through the pathway again for more prizes!",
+         0.21f,
          {{0.0138f, 0.3641f}, {0.1907f, 0.0212f}, {0.3743f, 0.3641f}, {0.5541f, 0.0212f}, {0.7601f, 0.2439f}}},
     }};
     return looks[std::clamp(event, 1, GameManager::kEventCount) - 1];
@@ -120,7 +132,8 @@ void addStageMarker(Node* trail, const Progress& progress, int stage) {
         addOutlinedText(marker, bauble ? marker->at(0.495f, 0.495f) : marker->center(), number,
                         (progress.failed ? 0.3f : 0.35f) * marker->height(), kColorBrown);
     } else {
-        marker->add(CommonUIElements::ruderLabel(LabelStyle::ButtonText, number, 0.75f * marker->height()), marker->center());
+        marker->add(CommonUIElements::ruderLabel(LabelStyle::ButtonText, number, 0.75f * marker->height()),
+                    marker->center());
     }
 
     if (!progress.failed || stage > progress.stage) return;
@@ -143,8 +156,9 @@ Trail addTrail(const PopupBuilder& popup, const Progress& progress, const std::s
     for (int stage = 1; stage <= std::ssize(look.markers); ++stage) addStageMarker(trail, progress, stage);
 
     const float gap = 0.1f * trail->height();
-    const Label* label = popup.add(CommonUIElements::bodyLabel(text, look.textSize * trail->height(), trail->size() * 1.1f),
-                                   {0, bottomOf(trail) - gap}, kAnchorTop);
+    const Label* label =
+        popup.add(CommonUIElements::bodyLabel(text, look.textSize * trail->height(), trail->size() * 1.1f),
+                  {0, bottomOf(trail) - gap}, kAnchorTop);
     return {trail->size(), bottomOf(label) - gap};
 }
 
@@ -206,19 +220,23 @@ void CommonPopups::showEventDefault(int event, Callback onClose, bool stackOnTop
 
     const std::string message =
         locked ? I18nUtils::formatMatch(_x("Reach level %s1 to explore the floating islands for an awesome reward!",
-                                           "%s1 is level number"), std::to_string(kFloatingIslandsLevel))
+                                           "%s1 is level number"),
+                                        std::to_string(kFloatingIslandsLevel))
                : _x(lookOf(event).announcement, kInfoContext);
     const Label* text = popup.addText(message, 0.22f * height, {0, (locked ? -1.5f : -1.4f) * height}, {width, height});
     const float countdownY = text->y() - 0.6f * height;
     addWindowCountdown(popup, countdownY, "Time until the event ends:", kInfoContext, "Event Timer Check",
                        [game, event] { return game->getEventTime(event); });
 
-    auto* button = locked ? CommonUIElements::button(kButtonMedium, _x("OK", "Event Info Popup, Click to Close the Popup"), dismissPopup)
-                          : CommonUIElements::button(kButtonLarge, _x("PLAY NOW", "Event Info Popup, Click to Go to the Event"),
-                                                     [event] { enterEvent(event); });
+    auto* button =
+        locked ? CommonUIElements::button(kButtonMedium, _x("OK", "Event Info Popup, Click to Close the Popup"),
+                                          dismissPopup)
+               : CommonUIElements::button(kButtonLarge, _x("PLAY NOW", "Event Info Popup, Click to Go to the Event"),
+                                          [event] { enterEvent(event); });
     popup.addButton(button, {0, countdownY - 1.3f * height});
-    popup.show({.title = _x("New Event!", "Event Info Popup Title"), .size = {1.2f * width, 0.5f * height - button->y()}},
-               {.stackOnTop = stackOnTop, .onClose = std::move(onClose)});
+    popup.show(
+        {.title = _x("New Event!", "Event Info Popup Title"), .size = {1.2f * width, 0.5f * height - button->y()}},
+        {.stackOnTop = stackOnTop, .onClose = std::move(onClose)});
 }
 
 void CommonPopups::showEventInfo(int event, int stage, const Rewards& prizes) {
@@ -237,8 +255,8 @@ void CommonPopups::showEventInfo(int event, int stage, const Rewards& prizes) {
 void CommonPopups::showEventFailed(int event, int stage) {
     PopupBuilder popup;
     const Trail trail = addTrail(popup, {event, stage, true}, _x(lookOf(event).failure, "Event Failed Popup"));
-    auto* button = CommonUIElements::button(kButtonLarge, _x("TRY AGAIN", "Event Failed Popup, Click to Retry the Event"),
-                                            [event] { tryAgain(event); });
+    auto* button = CommonUIElements::button(
+        kButtonLarge, _x("TRY AGAIN", "Event Failed Popup, Click to Retry the Event"), [event] { tryAgain(event); });
     popup.addButton(button, {0, trail.bottom}, kAnchorTop);
     popup.show({.title = _x("Oops!", "Event Failed Popup Title"),
                 .size = {1.2f * trail.size.width, 0.2f * trail.size.height - bottomOf(button)}},
@@ -268,10 +286,12 @@ void CommonPopups::showEventRewardDelivery(const Rewards& prizes, Callback onClo
     const std::string message = _x("You made it to the booster tree!\nEnjoy your reward!", "Event Reward Popup");
     const Label* text = popup.add(CommonUIElements::bodyLabel(message, 0.2f * height, {width, height}),
                                   {0, lowestRow - 0.4f * height}, kAnchorTop);
-    auto* claim = CommonUIElements::button(kButtonLarge, _x("CLAIM PRIZE", "Event Reward Popup, Click to Get Rewards"), dismissPopup);
+    auto* claim = CommonUIElements::button(kButtonLarge, _x("CLAIM PRIZE", "Event Reward Popup, Click to Get Rewards"),
+                                           dismissPopup);
     popup.addButton(claim, {0, bottomOf(text) - 0.4f * height});
 
-    popup.show({.title = _x("You Won!", "Event Reward Popup Title"), .size = {1.2f * width, 0.3f * height - bottomOf(claim)}},
-               {.stackOnTop = true, .onClose = std::move(onClose)});
+    popup.show(
+        {.title = _x("You Won!", "Event Reward Popup Title"), .size = {1.2f * width, 0.3f * height - bottomOf(claim)}},
+        {.stackOnTop = true, .onClose = std::move(onClose)});
     GameManager::getInstance()->logGameCenterSource(prizes);
 }

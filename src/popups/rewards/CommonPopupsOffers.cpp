@@ -98,7 +98,8 @@ void CommonPopups::showStarterPack(Callback onClose) {
     auto* header = Sprite::fromFrame("starter_header");
     popup.add(header, header->at(0, 0.46f));
     addOfferCountdown(popup, -0.735f * height);
-    popup.add(getPrizeInSlotsForStarterPack({{30, "Gem"}, {3, "Hammer"}, {2, "Stripe"}, {1, "Sword"}}), {0, -1.06f * height});
+    popup.add(getPrizeInSlotsForStarterPack({{30, "Gem"}, {3, "Hammer"}, {2, "Stripe"}, {1, "Sword"}}),
+              {0, -1.06f * height});
     addToBothCorners(popup, "starter_cornergems", {0.42f * width, -1.54f * height});
     addBuyButton(popup, PurchaseManager::packages.front().productId, -1.44f * height);
 
@@ -110,7 +111,8 @@ void CommonPopups::showStarterPack(Callback onClose) {
 
 void CommonPopups::showUnlimitedLivesAd(Callback onClose) {
     PopupBuilder popup;
-    addLivesHeading(popup, _x("Buy 195 or more gems\nand receive 2 hours of\nunlimited lives!", "Unlimited Lives Ad Popup"), 1.1f);
+    addLivesHeading(
+        popup, _x("Buy 195 or more gems\nand receive 2 hours of\nunlimited lives!", "Unlimited Lives Ad Popup"), 1.1f);
     showLivesPopup(popup, 1.92f, _x("Continue", "Unlimited Lives Ad Popup, Click to Go to Gem Shop"),
                    popup.closeHandlerInstead([] { GemsShopPopup::showGemsShop(); }), std::move(onClose));
 }

@@ -21,8 +21,9 @@ Node* heartsRow(int hearts) {
 
 std::string heartsMessage(int hearts) {
     const std::string owned =
-        hearts == 1 ? _x("a golden heart", "")
-                    : I18nUtils::formatMatch(_x("%s1 golden hearts", "%s1 is golden heart amount"), std::to_string(hearts));
+        hearts == 1
+            ? _x("a golden heart", "")
+            : I18nUtils::formatMatch(_x("%s1 golden hearts", "%s1 is golden heart amount"), std::to_string(hearts));
     return I18nUtils::formatMatch(
         _x("You have %s1! You need %s2 more for the Queen's reward. Keep playing for more golden hearts!",
            "%s1 is golden hearts, %s2 is golden hearts amount"),
@@ -53,7 +54,8 @@ Sprite* berryPicture() {
     auto* picture = Sprite::fromFile("quest_popupbg.png");
     picture->add(Cheerleader::create("bear", kBearColor, kBlack), picture->at(0.27f, 0.26f));
     auto* bubble = picture->add(Sprite::fromFrame("quest_popup_bubble"), picture->at(0.65f, 0.58f));
-    bubble->add(CommonUIElements::bodyLabel(_x("Collect berries\nthat look like:", "Berry Quest Popup Label"), 0.15f * bubble->height()),
+    bubble->add(CommonUIElements::bodyLabel(_x("Collect berries\nthat look like:", "Berry Quest Popup Label"),
+                                            0.15f * bubble->height()),
                 bubble->at(0.55f, 0.72f));
     bubble->add(scaledSprite("common_gem_01quest", 0.6f), bubble->at(0.55f, 0.32f));
     return picture;
@@ -67,15 +69,19 @@ void showBerryCard(Callback onClose) {
     auto* plate = popup.add(prizeSlot(scaledSprite(kGemIcon, 1.1f)), {-0.3f * width, -height});
     addAmount(plate, kBerryQuestGems);
 
-    const std::string task = I18nUtils::formatMatch(
-        _x("Collect %s1 special berries.\nand the ministry of ideas\nwill give you %s2 gems.",
-           "%s1 is quest berry amount, %s2 is reward gem amount"),
-        std::to_string(kBerryQuestBerries), std::to_string(kBerryQuestGems));
-    const Label* text = popup.add(CommonUIElements::ruderLabel(LabelStyle::Solid, task, 0.2f * plate->height(), {kColorBrown}),
-                                  {0.12f * width, -height});
+    const std::string task =
+        I18nUtils::formatMatch(_x("Collect %s1 special berries.\nand the ministry of ideas\nwill give you %s2 gems.",
+                                  "%s1 is quest berry amount, %s2 is reward gem amount"),
+                               std::to_string(kBerryQuestBerries), std::to_string(kBerryQuestGems));
+    const Label* text =
+        popup.add(CommonUIElements::ruderLabel(LabelStyle::Solid, task, 0.2f * plate->height(), {kColorBrown}),
+                  {0.12f * width, -height});
     const std::string caption = _x(isBasketFull() ? "Collect" : "Continue", "Berry Quest Popup Button");
-    popup.addButton(CommonUIElements::button(kButtonMedium, caption, popup.closeHandler()), {0, bottomOf(text) - 0.28f * height});
-    popup.show({.title = _x("Berry Quest!", "Berry Quest Popup Title"), .size = {1.03f * width, 1.7f * height}, .zOrder = 1}, {});
+    popup.addButton(CommonUIElements::button(kButtonMedium, caption, popup.closeHandler()),
+                    {0, bottomOf(text) - 0.28f * height});
+    popup.show(
+        {.title = _x("Berry Quest!", "Berry Quest Popup Title"), .size = {1.03f * width, 1.7f * height}, .zOrder = 1},
+        {});
 }
 
 }  // namespace
@@ -86,9 +92,11 @@ void CommonPopups::showGoldHeartsNeeded() {
     PopupBuilder popup;
     const Node* row = popup.add(heartsRow(hearts), {}, kAnchorTop);
     const float unit = row->height();
-    const Label* text = popup.add(CommonUIElements::bodyLabel(heartsMessage(hearts), 0.3f * unit, {1.1f * row->width(), 0}),
-                                  {0, bottomOf(row) - 0.2f * unit}, kAnchorTop);
-    auto* button = CommonUIElements::button(kButtonMedium, _x("CONTINUE", "Golden Heart Popup, Click to Close the Popup"), dismissPopup);
+    const Label* text =
+        popup.add(CommonUIElements::bodyLabel(heartsMessage(hearts), 0.3f * unit, {1.1f * row->width(), 0}),
+                  {0, bottomOf(row) - 0.2f * unit}, kAnchorTop);
+    auto* button = CommonUIElements::button(
+        kButtonMedium, _x("CONTINUE", "Golden Heart Popup, Click to Close the Popup"), dismissPopup);
     wiggle(popup.addButton(button, {0, bottomOf(text) - 0.2f * unit - button->height() / 2}));
     popup.show({.title = _x("More Hearts", "Golden Heart Popup Title"),
                 .size = {0.4f * unit + 1.15f * text->boxWidth(), 0.3f * unit - bottomOf(button)},
@@ -99,8 +107,9 @@ void CommonPopups::showGoldHeartsNeeded() {
 void CommonPopups::showBerryQuestPopup(Callback onClose) {
     Node* screen = runningScene()->childByTag(kMainLayerTag);
     if (!isBasketFull() || !screen) return showBerryCard(std::move(onClose));
-    auto* story = DialogLayer::create(berryStory(), GameManager::DialogLocation::PostLevel, -1, nullptr,
-                                      DialogLayer::TextBoxPosition::Automatic, DialogLayer::kUnsetBoxY, true, kOpaque / 2);
+    auto* story =
+        DialogLayer::create(berryStory(), GameManager::DialogLocation::PostLevel, -1, nullptr,
+                            DialogLayer::TextBoxPosition::Automatic, DialogLayer::kUnsetBoxY, true, kOpaque / 2);
     story->completionCallback = [onClose = std::move(onClose)] { showBerryCard(onClose); };
     screen->addChild(story, kStoryZOrder);
 }

@@ -36,7 +36,8 @@ MenuItem* buyButton() {
     auto* store = PurchaseManager::getInstance();
     const std::string productId = PurchaseManager::subscriptionsProducts.front().productId;
     auto* face = Sprite::fromFrame("VIP_greenbutton");
-    addOutlinedText(face, face->at(0.5f, 0.55f), store->getPrice(productId), face->height(), kPriceOutline, face->size() * 0.58f);
+    addOutlinedText(face, face->at(0.5f, 0.55f), store->getPrice(productId), face->height(), kPriceOutline,
+                    face->size() * 0.58f);
 
     auto* shine = face->add(Sprite::fromFrame("VIP_buttonshine_01"), {}, kAnchorBottomLeft);
     shine->setVisible(false);
@@ -47,8 +48,8 @@ MenuItem* buyButton() {
 /// The button hangs over the popup's lower edge.
 float addOffer(const PopupBuilder& popup, float y) {
     auto* ribbon = popup.add(Sprite::fromFrame("VIP_ribbon"), {0, y}, kAnchorTop);
-    addOutlinedText(ribbon, ribbon->at(0.5f, 0.55f), _x("Lasts for 30 days!", kContext), ribbon->height(), kRibbonOutline,
-                    ribbon->size() * 0.72f);
+    addOutlinedText(ribbon, ribbon->at(0.5f, 0.55f), _x("Lasts for 30 days!", kContext), ribbon->height(),
+                    kRibbonOutline, ribbon->size() * 0.72f);
     y -= 1.15f * ribbon->height();
     auto* mount = popup.add(Sprite::fromFrame("VIP_goldbutton_frame"), {0, y}, kAnchorTop);
     addButton(mount, buyButton(), mount->center());
@@ -63,7 +64,8 @@ void countDownToWeeklyGems(Node* content, const std::vector<Label*>& digits) {
         const int seconds = game->getSecondsUntilNextVIPReward();
         showTimeFields(digits, seconds);
         risen |= seconds > std::exchange(previous, seconds);
-        if (risen && game->getWeeklyVIPAwardGems() > 0 && PopupManager::getInstance()->currentPopup() == content->parent()) {
+        if (risen && game->getWeeklyVIPAwardGems() > 0 &&
+            PopupManager::getInstance()->currentPopup() == content->parent()) {
             risen = false;
             CommonPopups::showVIPRewardDelivery();
         }
@@ -84,12 +86,16 @@ float addMembership(const PopupBuilder& popup, float y) {
     auto* status = CommonUIElements::bodyLabel(_x("VIP Status: ACTIVE", kContext), size);
     const float halfWidth = status->boxWidth() / 2;
     popup.add(status, {-halfWidth, slots.bottom}, kAnchorTopLeft)->setText("VIP Status:");
-    popup.add(CommonUIElements::bodyLabel(_x("ACTIVE", "VIP Popup, VIP Status"), size), {halfWidth, slots.bottom}, kAnchorTopRight)
+    popup
+        .add(CommonUIElements::bodyLabel(_x("ACTIVE", "VIP Popup, VIP Status"), size), {halfWidth, slots.bottom},
+             kAnchorTopRight)
         ->setColor(kActiveColor);
 
-    const std::string expiry = I18nUtils::formatMatch(_x("Your subscription expires on %s1", "%s1 is VIP expiration date"),
-                                                      GameManager::getInstance()->getVIPExpirationDateString());
-    const Label* last = popup.add(CommonUIElements::bodyLabel(expiry, size), {0, slots.bottom - 1.1f * status->boxHeight()}, kAnchorTop);
+    const std::string expiry =
+        I18nUtils::formatMatch(_x("Your subscription expires on %s1", "%s1 is VIP expiration date"),
+                               GameManager::getInstance()->getVIPExpirationDateString());
+    const Label* last = popup.add(CommonUIElements::bodyLabel(expiry, size),
+                                  {0, slots.bottom - 1.1f * status->boxHeight()}, kAnchorTop);
     return bottomOf(last) - last->boxHeight();
 }
 
@@ -105,7 +111,8 @@ std::string weeklyGemsText(int gems) {
         return _x("Congratulations!\nHere are your weekly gems!\nThanks for being a VIP member!", "VIP Reward Popup");
     }
     return I18nUtils::formatMatch(
-        _x("Congratulations!\nHere are all the gems you've collected!\nYou got a total of %s1 gems!", "%s1 is gem amount"),
+        _x("Congratulations!\nHere are all the gems you've collected!\nYou got a total of %s1 gems!",
+           "%s1 is gem amount"),
         std::to_string(gems));
 }
 
@@ -141,17 +148,20 @@ void CommonPopups::showVIPRewardDelivery(Callback onClose) {
     auto* picture = addRainbow(popup, addHeader(popup));
     addFaintRays(picture, picture->center());
     auto* heap = picture->add(Sprite::fromFrame("VIP_weeklygems_rewardimg"), picture->center());
-    if (gems == GameManager::kWeeklyVIPGems) heap->add(Sprite::fromFrame("VIP_weeklygems_rewardimg_text"), heap->center());
+    if (gems == GameManager::kWeeklyVIPGems)
+        heap->add(Sprite::fromFrame("VIP_weeklygems_rewardimg_text"), heap->center());
     const Size area = picture->boundingBox().size;
     const float gap = 0.2f * area.height;
-    popup.add(boxMessage(weeklyGemsText(gems), 0.25f * picture->height(), area), {0, bottomOf(picture) - gap}, kAnchorTop);
+    popup.add(boxMessage(weeklyGemsText(gems), 0.25f * picture->height(), area), {0, bottomOf(picture) - gap},
+              kAnchorTop);
 
     auto* face = Sprite::fromFrame("VIP_goldbutton_small");
     face->add(Sprite::fromFrame("VIP_buttontext_collect"), face->center());
     auto* collect = goldButton(face, popup.closeHandler(pay));
     wiggle(popup.addButton(collect, {0, bottomOf(picture) - area.height - collect->height() / 2 - gap}));
 
-    const auto share = sharing(_x("I just got my weekly VIP reward in #ZazirIvur!", "Facebook Share Message"), "shareVIPReward");
+    const auto share =
+        sharing(_x("I just got my weekly VIP reward in #ZazirIvur!", "Facebook Share Message"), "shareVIPReward");
     showUnderGems(popup,
                   {.size = {area.width + 2 * gap, gap - bottomOf(collect)},
                    .dropdown = PopupDropdownStyle::ShareToggle,

@@ -55,7 +55,8 @@ std::string cheerSentence(int number, const std::string& popupName) {
 }
 
 std::string youGotText(const std::string& prizes, const std::string& sentence) {
-    return I18nUtils::formatMatch(_x("You got %s1!\n%s2", "%s1 are booster names, %s2 is a sentence"), prizes, sentence);
+    return I18nUtils::formatMatch(_x("You got %s1!\n%s2", "%s1 are booster names, %s2 is a sentence"), prizes,
+                                  sentence);
 }
 
 Sprite* addRainbow(const PopupBuilder& popup, float top, const std::string& file) {
@@ -101,7 +102,8 @@ TimeSlots addTimeSlots(const PopupBuilder& popup, float top, const std::string& 
     for (const std::string& unit : units) {
         auto* slot = node->add(Sprite::fromFrame(kSlotFrame), {x, slots.bottom}, kAnchorBottomLeft);
         slot->setCascadeOpacity(true);
-        slot->add(CommonUIElements::bodyLabel(unit, style.unitSize * height), slot->at(0.5f, style.unitY), kAnchorBottom);
+        slot->add(CommonUIElements::bodyLabel(unit, style.unitSize * height), slot->at(0.5f, style.unitY),
+                  kAnchorBottom);
         auto* digits = CommonUIElements::ruderLabel(LabelStyle::MapTitles, "00", style.digitSize * height);
         slots.digits.push_back(slot->add(digits, slot->at(0.5f, style.digitY), kAnchorBottom));
         x += width;
@@ -112,8 +114,8 @@ TimeSlots addTimeSlots(const PopupBuilder& popup, float top, const std::string& 
 void addWindowCountdown(const PopupBuilder& popup, float top, const char* caption, const std::string& popupName,
                         const std::string& key, std::function<GameManager::TimeWindow()> window) {
     const std::string context = popupName + ", Time Unit";
-    const TimeSlots slots =
-        addTimeSlots(popup, top, _x(caption, popupName), {_x("Hrs", context), _x("Mins", context), _x("Secs", context)});
+    const TimeSlots slots = addTimeSlots(popup, top, _x(caption, popupName),
+                                         {_x("Hrs", context), _x("Mins", context), _x("Secs", context)});
     runCountdown(popup.content(), key, kCountdownInterval, [digits = slots.digits, window = std::move(window)] {
         const GameManager::TimeWindow time = window();
         if (!time.isSet()) return true;
@@ -125,7 +127,8 @@ void addWindowCountdown(const PopupBuilder& popup, float top, const char* captio
 
 std::vector<RefPtr<Label>> addOutlinedText(Node* parent, Vec2 position, const std::string& text, float size,
                                            Color3 outline, Size maxSize) {
-    auto* letters = CommonUIElements::ruderLabel(LabelStyle::ButtonText, text, size, {.maxSize = maxSize, .wrap = false});
+    auto* letters =
+        CommonUIElements::ruderLabel(LabelStyle::ButtonText, text, size, {.maxSize = maxSize, .wrap = false});
     auto* rim = CommonUIElements::ruderLabel(LabelStyle::ButtonTextOutline, text, size, {.color = outline});
     parent->add(scaled(rim, letters->scale()), position);
     parent->add(letters, position);

@@ -1,6 +1,7 @@
 // The popups of rewards, offers, events, quests, settings and the social network, each in its variants.
 
 #include "model/Calendar.h"
+#include "model/Constants.h"
 #include "popups/CommonPopups.h"
 #include "tour/Tour.h"
 #include "ui/GraphicsManager.h"
@@ -36,7 +37,8 @@ TOUR_VIEW(daily_rewards) {
     tour.shootPopup("finished", calendar);
 
     const auto deliver = [&](const char* detail, const Popups::Rewards& rewards, int day, float seconds) {
-        tour.shootPopup(detail, [&] { Popups::showDailyRewardDelivery(rewards, day); }, seconds);
+        tour.shootPopup(
+            detail, [&] { Popups::showDailyRewardDelivery(rewards, day); }, seconds);
     };
     deliver("plain", {{3, "Gem"}}, 1, 1);
     deliver("box_opening", {{2, "Hammer", "box"}}, 2, 1.75f);
@@ -102,7 +104,8 @@ TOUR_VIEW(quests) {
     game->setQuestBerries(kBerryQuestBerries);
     tour.shootPopup("berries_done", [] { Popups::showBerryQuestPopup(); });
     runningScene()->add(Layer::create(), {})->setTag(kMainLayerTag);
-    tour.shootPopup("berry_story", [] { Popups::showBerryQuestPopup(); }, 3.5f);
+    tour.shootPopup(
+        "berry_story", [] { Popups::showBerryQuestPopup(); }, 3.5f);
 }
 
 TOUR_VIEW(pause) {
