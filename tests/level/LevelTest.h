@@ -12,7 +12,8 @@
 /// A player who has come as far as a level that the test designs, with every board booster unlocked.
 class LevelTest : public HarnessTest {
 protected:
-    static constexpr int kLevel = 60;
+    /// Not a fifteenth level, after which the player would be asked for a review.
+    static constexpr int kLevel = 61;
     static constexpr int kOutOfReach = 900;
 
     void SetUp() override {

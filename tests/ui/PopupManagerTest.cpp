@@ -217,4 +217,15 @@ TEST_F(PopupManagerTest, OnlyAStorePurchaseTimesOut) {
     }
 }
 
+TEST_F(PopupManagerTest, TheTimeOutsNoticeLiesAboveTheBusyShroudAndLiftsIt) {
+    scriptedJava().answer("getPlatformName", std::string("GOOGLE_PLAY"));
+    popups->addBusyShroud("Purchase");
+    advance(6.5f);
+    EXPECT_FALSE(popups->currentPopup());
+    advance(1.5f);
+    tapText("OK");
+    advance(1);
+    EXPECT_FALSE(popups->busyShroud());
+}
+
 }  // namespace
