@@ -102,9 +102,8 @@ Node* MapNavigationLayer::createRow(int index) {
     const std::string look = begun ? "" : "_grey";
     auto* row = Node::create();
     rowBackgrounds_.push_back(row->add(Sprite::fromFrame(kRowFrame + look), {}));
-    const Vec2 iconPlace = rowSize_.at(-0.35f, 0.02f);
-    row->add(Sprite::fromFrame(numberedName("map_navigation_icon_", index + 1)), iconPlace);
-    if (!begun) row->add(Sprite::fromFrame("map_navigation_lock"), iconPlace);
+    row->add(Sprite::fromFrame(numberedName("map_navigation_icon_", index + 1)), {});
+    if (!begun) row->add(Sprite::fromFrame("map_navigation_lock"), rowSize_.at(-0.35f, 0.05f));
 
     const float height = rowSize_.height;
     const Size room{0.4f * rowSize_.width, 0.5f * height};
