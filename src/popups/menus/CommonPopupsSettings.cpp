@@ -97,7 +97,7 @@ void CommonPopups::showSettings() {
     addButton(frame, support, {width / 2, support->height() / 2 + 4 * unit}, 1);
     addButton(frame, social, {width / 2, 1.5f * support->height() + 4.3f * unit}, 1);
     social->parent()->setVisible(SDKHelper::checkFacebookEnabled());
-    frame->add(CommonUIElements::bodyLabel(versionText(GameManager::getInstance()->serverPlayerTag), 1.2f * unit),
+    frame->add(CommonUIElements::bodyLabel(versionText(GameManager::getInstance()->serverPlayerTag), 1.8f * unit),
                {width / 2, bottomOf(support) / 2});
 
     MenuItem* effects = volumeSwitch(SoundManager::getSFXVolume, SoundManager::setSFXVolume);

@@ -50,7 +50,7 @@ void addCellPicture(Node* cell, const Day& day, float numberRight) {
 Sprite* calendarCell(const Day& day) {
     auto* cell = Sprite::fromFrame(day.collected || day.available ? kActiveCell : "uipolish_calendar_grid_inactive");
     const auto [width, height] = cell->size();
-    const Label* number = cell->add(CommonUIElements::bodyLabel(std::to_string(day.number), 0.25f * height),
+    const Label* number = cell->add(CommonUIElements::bodyLabel(std::to_string(day.number), 0.38f * height),
                                     Vec2{0.15f, 0.9f} * height, kAnchorTopLeft, 1);
     if (day.next) cell->add(Sprite::fromFrame("uipolish_calendar_grid_glow"), cell->center());
     addCellPicture(cell, day, rightOf(number));

@@ -21,8 +21,8 @@ struct EventLook {
 };
 
 const EventLook& lookOf(int event) {
-    constexpr char kTreeRules[] = "Beat all 3 levels with just 1 life to\nmake it to the booster tree and win:";
-    constexpr char kTreeFailure[] = "You did not reach the\nbooster tree. Keep going!";
+    static constexpr char kTreeRules[] = "Beat all 3 levels with just 1 life to\nmake it to the booster tree and win:";
+    static constexpr char kTreeFailure[] = "You did not reach the\nbooster tree. Keep going!";
     static const GameManager::PerEvent<EventLook> looks = {{
         {"Explore the floating islands now for an awesome reward!",
          kTreeRules,

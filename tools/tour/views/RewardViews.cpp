@@ -29,6 +29,7 @@ const Popups::Rewards kEventPrizes = {{2, "Stripe"}, {2, "Bomb"}, {1, "Shuffle"}
 TOUR_VIEW(daily_rewards) {
     GameManager* game = startOverMap(tour);
     const auto calendar = [] { Popups::showDailyRewardsCalendar(); };
+    game->setShowDailyRewards(true);
     game->getAvailableDailyReward();
     tour.shootPopup("first", calendar);
     for (int day = 0; day < 4; ++day) game->consumeDailyReward();
@@ -109,7 +110,7 @@ TOUR_VIEW(quests) {
 }
 
 TOUR_VIEW(pause) {
-    startOverMap(tour);
+    startOverMap(tour)->setShowDailyRewards(true);
     tour.shootPopup("map", [] { Popups::showPause(Popups::PauseLocation::Map); });
     tour.shootPopup("level", [] { Popups::showPause(Popups::PauseLocation::Game); });
     tour.shootPopup("settings", Popups::showSettings);
