@@ -2,6 +2,7 @@
 
 #include "model/Calendar.h"
 #include "model/SavedState.h"
+#include "popups/CommonPopups.h"
 #include "screens/MapTest.h"
 #include "support/FakeJavaSide.h"
 #include "ui/LoadingLayer.h"
@@ -95,8 +96,8 @@ TEST_F(ReturningPlayerTest, VIPFromPurchaseToExpiry) {
         EXPECT_EQ(belongings(), expected);
     };
 
-    chooseFrame("UI_icon_gem_big");
-    chooseFrame("VIP_goldbutton");
+    // The map shows its crown to members only.
+    CommonPopups::showVIPSalesPopup();
     chooseFrame("VIP_greenbutton");
     collect(25);
     EXPECT_EQ(game->getLives(), 10);
@@ -131,7 +132,8 @@ TEST_F(ReturningPlayerTest, TheStarterPackSurvivesAFailedPaymentAndIsSoldOnce) {
 
     javaSide.storeMode = FakeJavaSide::StoreMode::Approve;
     choose("1.99");
-    waitFor([&] { return game->getHasPurchased(); });
+    waitForPopup("Have fun with your purchase!");
+    choose("OK");
     expectNoNews();
     expected.gems += 30;
     expected.boosters[Booster::Hammer] += 3;

@@ -1,6 +1,6 @@
+#include "PopupTest.h"
 #include "model/Settings.h"
 #include "platform/FacebookRequestManager.h"
-#include "PopupTest.h"
 #include "ui/SoundManager.h"
 
 using testing::ElementsAre;

@@ -1,6 +1,6 @@
+#include "PopupTest.h"
 #include "model/Calendar.h"
 #include "popups/DialogLayer.h"
-#include "PopupTest.h"
 #include "popups/rewards/RewardParts.h"
 #include "ui/GraphicsManager.h"
 
@@ -78,7 +78,8 @@ TEST_F(RewardPopupsTest, TheCountdownGivesWayToTheNextDayAtMidnight) {
     advance(4);
     EXPECT_FALSE(popupShows("Time until"));
     choose("COLLECT");
-    EXPECT_TRUE(popupShows("You got two " + BoosterManager::boosterTypeToName(Booster::Hammer) + " boosters!\nRuder Flom!"));
+    EXPECT_TRUE(
+        popupShows("You got two " + BoosterManager::boosterTypeToName(Booster::Hammer) + " boosters!\nRuder Flom!"));
     const int hammers = boosters->getInventory(Booster::Hammer);
     settle();
     EXPECT_EQ(closes, 0);
@@ -102,9 +103,9 @@ TEST_F(RewardPopupsTest, ASwitchedOffCalendarOnlyContinues) {
 }
 
 TEST_F(RewardPopupsTest, RewardsAreNamedInWords) {
-    const std::pair<Reward, const char*> cases[] = {
-        {{1, "Gem"}, "a gem"},   {{9, "Gem"}, "nine gems"},    {{10, "Gem"}, "10 gems"},
-        {{1, "Life"}, "a life"}, {{3, "Life"}, "three lives"}, {{1, "Sword"}, "a Sword booster"}};
+    const std::pair<Reward, const char*> cases[] = {{{1, "Gem"}, "a gem"},        {{9, "Gem"}, "nine gems"},
+                                                    {{10, "Gem"}, "10 gems"},     {{1, "Life"}, "a life"},
+                                                    {{3, "Life"}, "three lives"}, {{1, "Sword"}, "a Sword booster"}};
     for (const auto& [reward, text] : cases) EXPECT_EQ(rewardText(reward, "Daily Reward Popup"), text);
 }
 
@@ -199,8 +200,9 @@ TEST_F(RewardPopupsTest, AReplayDoublesItsPriceUpToALimitAndNeedsTheGems) {
 TEST_F(RewardPopupsTest, TheFailedPopupMarksTheStagesAndClosingItLeavesTheEvent) {
     game->currentEvent = 2;
     CommonPopups::showEventFailed(2, 3);
-    EXPECT_THAT(framesBeginning("level_space_"), ElementsAre("level_space_purple", "level_space_purple",
-                                                             "level_space_orange", "level_space_gray", "level_space_gray"));
+    EXPECT_THAT(framesBeginning("level_space_"),
+                ElementsAre("level_space_purple", "level_space_purple", "level_space_orange", "level_space_gray",
+                            "level_space_gray"));
     EXPECT_THAT(framesBeginning("UI_icon_checkmark"), SizeIs(2));
     closePopup();
     settle();

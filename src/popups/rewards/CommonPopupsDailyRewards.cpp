@@ -100,8 +100,8 @@ bool hasADayPassed() {
     return game->checkIfADayPassed(game->getLastDailyRewardCollectedTime());
 }
 
-/// Stands in for the button until midnight.
-void addMidnightCountdown(const PopupBuilder& popup, float top, MenuItem* button) {
+/// Stands in for the button until midnight. Gives its lower edge.
+float addMidnightCountdown(const PopupBuilder& popup, float top, MenuItem* button) {
     const std::string context = "Daily Reward Popup, Time Unit, ";
     const TimeSlots slots = addTimeSlots(
         popup, top, _x("Time until next daily reward:", kContext),
@@ -118,6 +118,7 @@ void addMidnightCountdown(const PopupBuilder& popup, float top, MenuItem* button
         button->run(fadeIn(kSwapSeconds));
         return false;
     });
+    return slots.bottom;
 }
 
 // The delivery.
@@ -225,7 +226,7 @@ void CommonPopups::showDailyRewardsCalendar(Callback onClose, bool stackOnTop) {
                                                 [continuation = popup.continuation()] { collect(continuation); });
         wiggle(popup.addButton(button, {0, gridBottom - 0.75f * button->height()}));
         depth += 1.2f * button->height();
-        if (!hasADayPassed()) addMidnightCountdown(popup, gridBottom - gap.height, button);
+        if (!hasADayPassed()) depth = gap.height - addMidnightCountdown(popup, gridBottom - gap.height, button);
     }
     popup.show({.title = _x("Daily Reward", "Daily Reward Popup Title"),
                 .size = {kColumns * width + 7 * gap.width, depth},
