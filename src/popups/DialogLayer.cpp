@@ -185,6 +185,7 @@ void DialogLayer::endDialog(bool skipped) {
 }
 
 void DialogLayer::reportEnd(bool skipped) {
+    endReported_ = true;
     if (completionCallback) {
         completionCallback();
     } else if (delegate) {

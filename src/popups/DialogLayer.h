@@ -34,6 +34,8 @@ public:
 
     /// Ends the dialog after its last step.
     void showNextDialog();
+    /// Once its end has been reported, the layer only fades away.
+    bool isOver() const { return endReported_; }
     void dialogDelegateHasCompletedInteraction();
 
     DialogDelegate* delegate = nullptr;
@@ -78,6 +80,7 @@ private:
     bool changingSpeaker_ = false;
     bool inInteraction_ = false;
     bool ended_ = false;
+    bool endReported_ = false;
     /// Takes the narrator and the box back from the height of the first step.
     std::optional<float> shiftBack_;
 

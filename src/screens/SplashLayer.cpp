@@ -15,8 +15,8 @@ namespace {
 
 constexpr char kBackground[] = "splash_background_flat.jpg";
 
-Sprite* addCoveringImage(Node* layer, const std::string& file) {
-    return layer->add(scaledToCover(Sprite::fromFile(file), layer->size()), layer->center());
+Sprite* addCoveringImage(Node* layer, const std::string& file, float anchorY) {
+    return layer->add(scaledToCover(Sprite::fromFile(file), layer->size()), layer->at(0.5f, anchorY), {0.5f, anchorY});
 }
 
 /// A new player goes straight into the first level.
@@ -70,11 +70,12 @@ void SplashLayer::preload() {
 }
 
 void SplashLayer::buildLayer() {
-    addCoveringImage(this, kBackground);
+    // A short screen crops the sky rather than the ground, which keeps the figures clear of the buttons.
+    addCoveringImage(this, kBackground, 0.15f);
     addTitle();
     addButtons();
     // The logo screen ended on this picture.
-    if (firstShowing) addCoveringImage(this, "splash.png")->run(sequence(fadeOut(0.25f), removeSelf()));
+    if (firstShowing) addCoveringImage(this, "splash.png", 0.5f)->run(sequence(fadeOut(0.25f), removeSelf()));
 }
 
 void SplashLayer::addTitle() {

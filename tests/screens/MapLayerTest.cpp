@@ -161,7 +161,11 @@ TEST_F(MapLayerTest, AFullBasketPaysTenGemsOnce) {
     openMapAtLevel(12);
     const int gems = game->getWallet();
     tapFrame("specialberries_mapbutton_full");
-    advance(1);
+    for (int presses = 0; presses < 10 && !popups->currentPopup(); ++presses) {
+        pressBackKey();
+        advance(1);
+    }
+    ASSERT_TRUE(popupShows("Berry Quest!")) << "the back key pages through the bear's thanks";
     pressBackKey();
     advance(1);
     EXPECT_EQ(game->getWallet(), gems + 10);

@@ -1,5 +1,6 @@
 #include "screens/map/BerryQuestButton.h"
 
+#include "model/Constants.h"
 #include "model/GameManager.h"
 #include "ui/CommonUIElements.h"
 
@@ -7,9 +8,9 @@ bool BerryQuestButton::init() {
     const int berries = std::max(GameManager::getInstance()->getQuestBerries(), 0);
     Sprite* base = addBase("special_mapbutton_base");
     base->add(
-        Sprite::fromFrame(berries < kBerriesNeeded ? "specialberries_mapbutton" : "specialberries_mapbutton_full"),
+        Sprite::fromFrame(berries < kBerryQuestBerries ? "specialberries_mapbutton" : "specialberries_mapbutton_full"),
         base->at(0.5f, 0.66f));
-    const std::string count = std::to_string(berries) + "/" + std::to_string(kBerriesNeeded);
+    const std::string count = std::to_string(berries) + "/" + std::to_string(kBerryQuestBerries);
     base->add(
         CommonUIElements::ruderLabel(LabelStyle::MapTitles, count, 0.25f * height(), {.maxSize = {0.8f * width(), 0}}),
         base->at(0.5f, 0.36f));
@@ -19,5 +20,5 @@ bool BerryQuestButton::init() {
 }
 
 void BerryQuestButton::updateQuestStatus() {
-    if (GameManager::getInstance()->getQuestBerries() >= kBerriesNeeded) raiseAlert(alert_);
+    if (GameManager::getInstance()->getQuestBerries() >= kBerryQuestBerries) raiseAlert(alert_);
 }

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "model/Constants.h"
 #include "screens/map/MapWidget.h"
 
 /// The basket of the berry quest with its count, and an alert once it is full.
 class BerryQuestButton : public MapWidget {
 public:
-    static constexpr int kBerriesNeeded = kBerryQuestBerries;
-
     static BerryQuestButton* create() { return makeAndInit<BerryQuestButton>(); }
     bool init();
 

@@ -1,12 +1,13 @@
 #include "screens/map/GoldHeartsButton.h"
 
+#include "model/Constants.h"
 #include "model/GameManager.h"
 #include "ui/CommonUIElements.h"
 
 namespace {
 
 std::string countText(int hearts) {
-    return std::to_string(hearts) + "/" + std::to_string(GoldHeartsButton::kHeartsNeeded);
+    return std::to_string(hearts) + "/" + std::to_string(kGoldHeartsForChests);
 }
 
 }  // namespace
@@ -19,7 +20,7 @@ bool GoldHeartsButton::init() {
     count_ = backdrop->add(CommonUIElements::ruderLabel(LabelStyle::GemsNumbers, countText(hearts), 0.5f * height(),
                                                         {.maxSize = Size{0.9f, 0.4f} * width()}),
                            Vec2{0.5f, 0.325f} * width());
-    if (hearts >= kHeartsNeeded) schedule("regular animations", 10, [this] { animateHeart(); });
+    if (hearts >= kGoldHeartsForChests) schedule("regular animations", 10, [this] { animateHeart(); });
     return true;
 }
 

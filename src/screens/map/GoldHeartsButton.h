@@ -1,14 +1,11 @@
 #pragma once
 
-#include "model/Constants.h"
 #include "screens/map/MapWidget.h"
 
 /// Counts the player's golden hearts towards a visit to the treasure chests. A heart that was just won is counted
 /// only once it has flown in.
 class GoldHeartsButton : public MapWidget {
 public:
-    static constexpr int kHeartsNeeded = kGoldHeartsForChests;
-
     static GoldHeartsButton* create() { return makeAndInit<GoldHeartsButton>(); }
     bool init();
 

@@ -1,12 +1,12 @@
 #include "screens/map/MenuLayer.h"
 
+#include "model/Constants.h"
 #include "platform/GameCenterHelper.h"
 #include "platform/StatsManager.h"
 #include "popups/CommonPopups.h"
 #include "popups/DialogLayer.h"
 #include "screens/ScreenParts.h"
 #include "screens/collection/CharacterCollectionLayer.h"
-#include "screens/map/BerryQuestButton.h"
 #include "screens/map/MapLayer.h"
 #include "screens/map/MapNavigationLayer.h"
 #include "ui/LoadingLayer.h"
@@ -143,14 +143,18 @@ void MenuLayer::loadLevel(int level) {
 }
 
 bool MenuLayer::playDialog(const GameManager::Dialog& lines, DialogLocation location, int level) {
-    dialogLayer = DialogLayer::create(lines, location, level, this, DialogLayer::TextBoxPosition::Automatic,
-                                      DialogLayer::kUnsetBoxY, true, kDialogBackgroundOpacity);
-    if (dialogLayer) addChild(dialogLayer, kZDialog);
-    return dialogLayer != nullptr;
+    auto* dialog = DialogLayer::create(lines, location, level, this, DialogLayer::TextBoxPosition::Automatic,
+                                       DialogLayer::kUnsetBoxY, true, kDialogBackgroundOpacity);
+    if (dialog) addChild(dialog, kZDialog);
+    return dialog != nullptr;
+}
+
+DialogLayer* MenuLayer::dialogLayer() const {
+    auto* front = dynamic_cast<DialogLayer*>(children().back().get());
+    return front && !front->isOver() ? front : nullptr;
 }
 
 void MenuLayer::dialogHasEnded(int level, DialogLocation location, bool) {
-    dialogLayer = nullptr;
     GameManager::getInstance()->setViewedDialog(level, location);
     location == DialogLocation::PreLevel ? loadLevel(level) : nextEntranceAction();
 }
@@ -176,7 +180,7 @@ bool MenuLayer::offerBerryQuest(int level) {
 void MenuLayer::showBerryQuest() {
     CommonPopups::showBerryQuestPopup(whileAlive(this, [this] {
         GameManager* game = GameManager::getInstance();
-        if (game->getQuestBerries() < BerryQuestButton::kBerriesNeeded) return;
+        if (game->getQuestBerries() < kBerryQuestBerries) return;
         berryQuestItem->removeFromParent();
         mapLayer->hideBerryQuestBubble();
         game->setWallet(game->getWallet() + kBerryQuestGems, true);
@@ -192,8 +196,8 @@ void MenuLayer::onBackKey() {
         CharacterCollectionLayer::isBusy || entranceBusy) {
         return;
     }
-    if (dialogLayer) {
-        dialogLayer->showNextDialog();
+    if (DialogLayer* dialog = dialogLayer()) {
+        dialog->showNextDialog();
     } else if (popups->currentPopup()) {
         popups->dismissPopup(true);
     } else if (isEntranceOver()) {

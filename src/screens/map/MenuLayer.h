@@ -51,6 +51,8 @@ private:
     float meterY() const { return height() - 0.1f * width(); }
     /// False when there are no lines.
     bool playDialog(const GameManager::Dialog& lines, GameManager::DialogLocation location, int level);
+    /// The story that is playing, whether this screen or a popup began it; null when there is none.
+    DialogLayer* dialogLayer() const;
     bool offerBerryQuest(int level);
     void showBerryQuest();
     void onBackKey();
@@ -86,7 +88,6 @@ private:
         "Map Navigation Sprites", "FB Friends Sprites", "Settings Sprites"};
     GoldHeartsButton* goldHeartsButton = nullptr;
     RefPtr<MenuItem> berryQuestItem;
-    DialogLayer* dialogLayer = nullptr;
     Node* entranceBlocker = nullptr;
     bool berryQuestOffered = false;
     /// From the start of an unlock until its gift has been taken.

@@ -1,3 +1,4 @@
+#include "model/Constants.h"
 #include "platform/DeviceQueries.h"
 #include "platform/FacebookRequestManager.h"
 #include "popups/CommonPopups.h"
@@ -58,7 +59,7 @@ void openMail() {
 
 void spendGoldHearts() {
     GameManager* game = GameManager::getInstance();
-    if (game->getGoldHeartInventory() < GoldHeartsButton::kHeartsNeeded) return CommonPopups::showGoldHeartsNeeded();
+    if (game->getGoldHeartInventory() < kGoldHeartsForChests) return CommonPopups::showGoldHeartsNeeded();
     game->startDoorMinigame();
 }
 
@@ -106,7 +107,7 @@ void MenuLayer::addRightButtons(Menu* menu) {
 
     berryQuestItem = Button::create(BerryQuestButton::create(), [this] { showBerryQuest(); });
     menu->add(berryQuestItem.get(), collection->position() + berryQuestItem->at(0.06f, 0.82f));
-    berryQuestItem->setVisible(GameManager::getInstance()->getQuestBerries() <= BerryQuestButton::kBerriesNeeded);
+    berryQuestItem->setVisible(GameManager::getInstance()->getQuestBerries() <= kBerryQuestBerries);
 }
 
 /// The icons of the events that are running stack down the right edge without gaps. On a short screen those
@@ -118,7 +119,7 @@ void MenuLayer::addEventIcons(Menu* menu) {
     }
     constexpr float kPitch = 1.05f;
     const float room = (height() - berryQuestItem->boundingBox().maxY()) / icons.front()->height() - 0.7f;
-    const int perColumn = std::max(static_cast<int>(room / kPitch), 1);
+    const int perColumn = std::max(static_cast<int>(room / kPitch), 2);
     const auto check = [this, icons, perColumn] {
         int shown = 0;
         for (EventIcon* icon : icons) {
