@@ -115,6 +115,12 @@ void SDKHelper::getFacebookFriends() {
     kAppActivity.call("getFacebookFriends");
 }
 
+void SDKHelper::inviteFriendsOrLogIn() {
+    if (!checkFacebookLoggedIn()) return showFacebookLogin();
+    inviteFacebookFriends(kInvitation);
+    logFacebookInteraction("invite");
+}
+
 void SDKHelper::inviteFacebookFriends(const std::string& message) {
     kAppActivity.call("inviteFacebookFriends", message);
 }

@@ -71,7 +71,10 @@ public:
     /// Asks for the player's id and name; their arrival starts the fetch of the cloud copy.
     static void getFacebookId();
     static void getFacebookFriends();
+    static constexpr char kInvitation[] = "Check out Ruder Flom, my favorite new match-3 game!";
     static void inviteFacebookFriends(const std::string& message);
+    /// What an invite button does: a player who is not connected yet is asked to log in instead.
+    static void inviteFriendsOrLogIn();
     static void askFriendsForFacebookItem(const std::string& objectId, const std::string& message);
     static void sendFriendsFacebookItem(const std::string& objectId, const std::string& message,
                                         const std::string& recipientId);

@@ -141,12 +141,6 @@ void addScoreCards(Node* area, const std::vector<Friend>& ranking, float slotWid
     view->setMovingNode(cards);
 }
 
-void inviteFriends() {
-    if (!SDKHelper::checkFacebookLoggedIn()) return SDKHelper::showFacebookLogin();
-    SDKHelper::inviteFacebookFriends("Check out Ruder Flom, my favorite new match-3 game!");
-    SDKHelper::logFacebookInteraction("invite");
-}
-
 Node* friendScoresBox(const std::string& title) {
     auto* box = Sprite::fromFrame("FB_friends_frame");
     const float width = box->width();
@@ -166,7 +160,7 @@ Node* friendScoresBox(const std::string& title) {
 
     auto* invite = CommonUIElements::facebookButton(
         I18N::_x("INVITE FRIENDS", "Common Popup Template, Click to Invite Facebook Friend"),
-        {width * 0.59f, width * 0.13f}, inviteFriends);
+        {width * 0.59f, width * 0.13f}, SDKHelper::inviteFriendsOrLogIn);
     addBoxButton(box, invite, 0.513f, 0.18f);
     return box;
 }

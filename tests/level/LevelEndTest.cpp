@@ -33,6 +33,22 @@ TEST_F(LevelEnd, AWinTurnsSpareMovesIntoPointsAndGivesTheLifeBack) {
     waitFor([&] { return !finished; });
 }
 
+TEST_F(LevelEnd, AFifteenthLevelAsksForAReviewOnTheWayToTheMap) {
+    constexpr int kFifteenth = 75;
+    winLevelsBefore(kFifteenth);
+    stageLevel(kFifteenth, redPiecesLevel(3));
+    const WeakPtr<GameplayLayer> finished = openLevel(*this, kFifteenth);
+    ASSERT_EQ(bot.playLevel().outcome, Outcome::Won);
+    advance(1);
+    tapText("NEXT");
+    advance(2);
+    EXPECT_TRUE(showsText("Having fun?"));
+    ASSERT_TRUE(finished);
+
+    tap(findByName("close", currentPopup()));
+    waitFor([&] { return !finished; });
+}
+
 TEST_F(LevelEnd, GivingUpCostsTheLifeAndSavesNoScore) {
     const int gems = game->getWallet();
     play(redPiecesLevel(kOutOfReach, 2));

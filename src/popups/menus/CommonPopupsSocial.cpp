@@ -109,7 +109,7 @@ void CommonPopups::showFacebookInvitation() {
     showMessagesPopup(popup, _x("Messages", "Facebook Invitation Popup Title"),
                       _x("You have no help requests.\nInvite your friends to play now!", "Facebook Invitation Popup"),
                       _x("Invite now", "Facebook Invitation Popup, Click to Invite Friend"),
-                      [] { SDKHelper::inviteFacebookFriends("Check out Ruder Flom, my favorite new match-3 game!"); });
+                      [] { SDKHelper::inviteFacebookFriends(SDKHelper::kInvitation); });
 }
 
 void CommonPopups::showFacebookRequest(const Request& request) {

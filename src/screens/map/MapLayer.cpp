@@ -21,12 +21,6 @@ float longerSide(const Node* node) {
     return std::max(node->boxWidth(), node->boxHeight());
 }
 
-void inviteFriends() {
-    if (!SDKHelper::checkFacebookLoggedIn()) return SDKHelper::showFacebookLogin();
-    SDKHelper::inviteFacebookFriends("Check out Ruder Flom, my favorite new match-3 game!");
-    SDKHelper::logFacebookInteraction("invite");
-}
-
 }  // namespace
 
 bool MapLayer::init() {
@@ -110,7 +104,7 @@ void MapLayer::addButtons() {
 
     auto* invite = CommonUIElements::facebookButton(
         I18N::_x("Invite Friends", "Button on the Map, Click to Open Facebook Inviting Popup"),
-        Size{1.1f, 0.28f} * rate->width(), inviteFriends);
+        Size{1.1f, 0.28f} * rate->width(), SDKHelper::inviteFriendsOrLogIn);
     menu->add(invite, {width() / 2, 0.6f * invite->height()});
     invite->setVisible(SDKHelper::checkFacebookEnabled());
 }
