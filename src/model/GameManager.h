@@ -297,9 +297,13 @@ public:
     /// Also names the three extra cards that follow the table's rows.
     std::string getCharacterName(int character) const;
     int getCharacterMapLevel(int character) const;
+    /// The first map level of the character's stretch, which ends with the level above.
+    int getCharacterFirstLevel(int character) const;
     std::string getCharacterPrize(int character) const;
     /// Hours between two prizes.
     int getCharacterPrizeTime(int character, int levelIndex) const;
+    /// The same in seconds, by the character's level; a locked character counts as one of level 1.
+    long getCharacterCooldown(int character, int level) const;
     int getCharacterPrizeCount(int character, int levelIndex) const;
     /// As of the last `checkCharacterUpgrade`.
     int getCharacterLevel(int character) const;
@@ -312,6 +316,8 @@ public:
     void setCharacterRewardLastAwardedTime(int character, long time);
     long getPumpkingCardUnlockedTime() const;
     void setPumpkingCardUnlockedTime(long time);
+    /// 0 once the card's week is over.
+    long getSecondsUntilPumpkingCardExpires() const;
     int getCharacterNeedsUnlockAnimation() const { return characterNeedsUnlockAnimation; }
     void setCharacterNeedsUnlockAnimation(int character) { characterNeedsUnlockAnimation = character; }
     bool getCharacterUnlockViewed() const;

@@ -16,6 +16,7 @@ enum Column { kName = 1, kMapLevel = 2, kPrize = 3, kFirstPrizeHours = 4, kFirst
 constexpr std::array kExtraCards = {"ringo", "barry", "unknown"};
 constexpr int kHighestCardLevel = 5;
 constexpr int kAllStars = 3;
+constexpr int kPumpkingCardLifetime = kDaysPerWeek * kSecondsPerDay + 1;
 
 /// The fewest stars on the levels after `previous` up to `last`; 0 when one of them has not been won.
 int fewestStars(const std::vector<int>& stars, int previous, int last) {
@@ -81,6 +82,10 @@ int GameManager::getCharacterMapLevel(int character) const {
     return StringUtilities::stringToInt(StringUtilities::cell(characterDetails, character, kMapLevel));
 }
 
+int GameManager::getCharacterFirstLevel(int character) const {
+    return character == 0 ? 1 : getCharacterMapLevel(character - 1) + 1;
+}
+
 std::string GameManager::getCharacterPrize(int character) const {
     return StringUtilities::cell(characterDetails, character, kPrize);
 }
@@ -88,6 +93,10 @@ std::string GameManager::getCharacterPrize(int character) const {
 int GameManager::getCharacterPrizeTime(int character, int levelIndex) const {
     return StringUtilities::stringToInt(
         StringUtilities::cell(characterDetails, character, kFirstPrizeHours + levelIndex));
+}
+
+long GameManager::getCharacterCooldown(int character, int level) const {
+    return long{getCharacterPrizeTime(character, std::max(level - 1, 0))} * kSecondsPerHour;
 }
 
 int GameManager::getCharacterPrizeCount(int character, int levelIndex) const {
@@ -128,8 +137,7 @@ GameManager::CharactersNews GameManager::getCharactersNews() const {
             result.news |= level > 0 && slotIsFree;
             continue;
         }
-        const long hours = getCharacterPrizeTime(character, std::max(level - 1, 0));
-        const long wait = lastPrizeTimes[character] - currentTime() + hours * kSecondsPerHour;
+        const long wait = lastPrizeTimes[character] - currentTime() + getCharacterCooldown(character, level);
         if (wait < 0) {
             result.news = true;
         } else {
@@ -167,6 +175,10 @@ long GameManager::getPumpkingCardUnlockedTime() const {
 
 void GameManager::setPumpkingCardUnlockedTime(long time) {
     saved::commit(kDefaultsKeyPumpkingCardUnlockedTime, time);
+}
+
+long GameManager::getSecondsUntilPumpkingCardExpires() const {
+    return std::max(getPumpkingCardUnlockedTime() + kPumpkingCardLifetime - currentTime(), 0L);
 }
 
 bool GameManager::getCharacterUnlockViewed() const {

@@ -33,6 +33,8 @@ bool canSwitchScreens() {
 
 void openOnLiveMap(const std::string& link) {
     if (link == GameManager::kLinkCharacterCollection) {
+        // A second collection would offer the prizes of the first once more.
+        if (CharacterCollectionLayer::isOpen()) return;
         PopupManager::getInstance()->showPopup(CharacterCollectionLayer::create(), {.stackOnTop = true});
     } else if (link == GameManager::kLinkDailyReward) {
         CommonPopups::showDailyRewardsCalendar({}, true);

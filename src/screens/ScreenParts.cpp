@@ -37,3 +37,9 @@ Action* breathe(float seconds, float amount, float scale) {
 Action* bob(float seconds, float height) {
     return forever(sequence(sineInOut(moveBy(seconds, {0, height})), sineInOut(moveBy(seconds, {0, -height}))));
 }
+
+void wrapPopupFrame(Layer* layer, Node* frame) {
+    layer->setSize(frame->size());
+    layer->setAnchor(kAnchorCenter);
+    layer->add(frame, layer->center());
+}

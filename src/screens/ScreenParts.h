@@ -18,3 +18,6 @@ Sprite* scaledToCover(Sprite* sprite, Size area);
 Action* breathe(float seconds, float amount, float scale = 1);
 /// For ever: up by `height` and down again, in `seconds` each.
 Action* bob(float seconds, float height);
+
+/// Makes a layer the popup round this frame: of the frame's size, and anchored at its centre.
+void wrapPopupFrame(Layer* layer, Node* frame);

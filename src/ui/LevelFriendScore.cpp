@@ -36,7 +36,7 @@ std::string LevelFriendScore::rankColor(int rank) {
     return kColors[rank % std::size(kColors)];
 }
 
-Sprite* LevelFriendScore::profilePicture(const std::string& path) {
+Sprite* LevelFriendScore::profilePicture(const std::string& path, const std::string& defaultFrame) {
     Texture* picture = path.empty() ? nullptr : textureCache().load(path);
-    return picture ? Sprite::fromTexture(picture) : Sprite::fromFrame("level_space_profile");
+    return picture ? Sprite::fromTexture(picture) : Sprite::fromFrame(defaultFrame);
 }

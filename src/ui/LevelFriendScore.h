@@ -14,5 +14,5 @@ public:
     /// "blue", "red", "green" or "purple": the ending of the avatar frames of this rank.
     static std::string rankColor(int rank);
     /// The picture at `path`, or the default one when that gives no image.
-    static Sprite* profilePicture(const std::string& path);
+    static Sprite* profilePicture(const std::string& path, const std::string& defaultFrame = "level_space_profile");
 };

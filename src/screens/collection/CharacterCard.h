@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 
 class CharacterCollectionLayer;
+class OutlinedCaption;
 
 /// One card of the collection: a character's picture and level, and a button that follows the character from
 /// locked over idle and counting down to a prize that can be collected. The collection places its `cardSprite`.
@@ -16,6 +17,9 @@ public:
         Vec2 offset;
         float scale = 1;
     };
+
+    /// The label on the event card that the collection keeps up to date.
+    static constexpr char kTimeLabelName[] = "timeLabel";
 
     /// The indices after the last character make cards that are only pictures.
     explicit CharacterCard(int characterIndex);
@@ -51,9 +55,8 @@ private:
     void addExpiry();
     void addLevelRibbon();
     void addButtonOfState();
-    MenuItem* addCaptionedButton(const char* frame, const std::string& caption, Color3 outline, Callback onTap);
-    MenuItem* placeButton(Sprite* image, Callback onTap);
-    void addPrizeIcon(Node* holder, float x) const;
+    MenuItem* addCaptionedButton(const char* frame, const std::string& text, Color3 outline, Callback onTap);
+    MenuItem* placeButton(Sprite* image, float iconX, Callback onTap);
     void removeActionButton();
     bool tickCountdown();
     void popButton(float beat, Callback replaceButton);
@@ -66,7 +69,8 @@ private:
     /// When the running countdown began; 0 while the character is not active.
     long lastPrizeTime = 0;
     long prizeCooldown = 0;
-    Sprite* lockSprite = nullptr;
+    RefPtr<Sprite> lockSprite;
     RefPtr<MenuItem> actionButton;
+    OutlinedCaption* caption = nullptr;
     std::vector<Sprite*> stars;
 };

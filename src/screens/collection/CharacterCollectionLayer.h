@@ -58,7 +58,7 @@ private:
     void addEventListener();
     void addEventListenerAboveScroll();
     void addEventListenerBelowScroll();
-    Node* addBlocker(float width, float centerY);
+    void addBlocker(float blockerWidth, float bottom, std::function<void(const Touch&)> onTap);
     void onGridTap(const Touch& touch);
     void onActiveAreaTap(const Touch& touch);
     static CharacterCard* cardAt(const Cards& cards, Vec2 world);
@@ -73,7 +73,8 @@ private:
     void addReplaceMessages();
     void endReplaceOffer(float fadeSeconds);
     void flyPendingCard(Vec2 target, float runUp);
-    void returnToGrid(CharacterCard* card, CharacterCard* successor);
+    void returnToGrid(CharacterCard* card);
+    void storeActiveCards() const;
     void fadeGrid(float wait, float seconds, int opacity);
     void resetNonActivatedCardPosition(float seconds);
 

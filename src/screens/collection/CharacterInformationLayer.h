@@ -49,7 +49,7 @@ private:
     void addExpiry();
     float addUnlockView(bool plural);
     void addEventRewards();
-    void addUnlockMessage(const std::string& text, Vec2 place, Size size);
+    void addUnlockMessage(const std::string& message, Vec2 place, Vec2 extent);
 
     SpritesheetGroups sheets_{"Character Collection Sprites", kCommonSprites, kPopupSprites};
     int index = 0;

@@ -1,5 +1,0 @@
-#include "screens/friends/MessageInboxLayer.h"
-
-MessageInboxLayer* MessageInboxLayer::create() {
-    return make<MessageInboxLayer>();
-}
