@@ -68,7 +68,7 @@ void DoorMinigameLayer::revealPrize(int chest) {
 void DoorMinigameLayer::animateShuffle() {
     std::vector<Vec2> places;
     for (const PrizeInfo& prize : prizes) places.push_back(prize.icon->position());
-    randomSource().shuffle(prizes);
+    rng().shuffle(prizes);
     for (int chest = 0; chest < kChestCount; ++chest) prizes[chest].icon->setPosition(places[chest]);
 
     Node* middle = chests[1];

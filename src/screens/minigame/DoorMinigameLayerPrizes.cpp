@@ -18,7 +18,7 @@ template <class Prize>
 Prize drawFrom(std::vector<Prize>& bag, int count) {
     if (bag.empty()) {
         for (int value = 0; value < count; ++value) bag.push_back(static_cast<Prize>(value));
-        randomSource().shuffle(bag);
+        rng().shuffle(bag);
     }
     const Prize prize = bag.front();
     bag.erase(bag.begin());
@@ -60,7 +60,7 @@ PrizeInfo DoorMinigameLayer::livesPrize(int amount, const char* description) {
 }
 
 PrizeInfo DoorMinigameLayer::generatePrize() {
-    if (randomSource().fraction() < kBigPrizeChance) return getBigPrize(drawFrom(bigPrizeBag, kBigPrizeCount));
+    if (rng().fraction() < kBigPrizeChance) return getBigPrize(drawFrom(bigPrizeBag, kBigPrizeCount));
     return getSmallPrize(drawFrom(smallPrizeBag, kSmallPrizeCount));
 }
 
