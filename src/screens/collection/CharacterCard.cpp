@@ -95,10 +95,9 @@ void CharacterCard::addLevelRibbon() {
     Sprite* ribbon = cardSprite->add(fadingSprite("collection_levelribbon"), onCard(0.5f, 0.27f));
     stars = addStarArc(ribbon, level, {.scale = 0.55f, .spread = 0.6f, .droop = 0.02f, .tilt = 1});
 
-    const std::string levels =
-        I18nUtils::formatMatch(_x("Levels %s1-%s2", "%s1 is from-level, %s2 is to-level"),
-                               std::to_string(game()->getCharacterFirstLevel(index)),
-                               std::to_string(game()->getCharacterMapLevel(index)));
+    const std::string levels = I18nUtils::formatMatch(_x("Levels %s1-%s2", "%s1 is from-level, %s2 is to-level"),
+                                                      std::to_string(game()->getCharacterFirstLevel(index)),
+                                                      std::to_string(game()->getCharacterMapLevel(index)));
     cardSprite->add(CommonUIElements::bodyLabel(levels, 0.85f * ribbon->height()), onCard(0.5f, 0.17f));
 }
 
@@ -128,8 +127,9 @@ MenuItem* CharacterCard::addCollectButton() {
         activate();
         collectPrize();
     };
-    return addCaptionedButton("collection_collect", _x("COLLECT", "Character Card, Click to Collect the Character Prize"),
-                              kOutlineGreen, collect);
+    return addCaptionedButton("collection_collect",
+                              _x("COLLECT", "Character Card, Click to Collect the Character Prize"), kOutlineGreen,
+                              collect);
 }
 
 MenuItem* CharacterCard::addTimerButton() {
@@ -149,7 +149,8 @@ MenuItem* CharacterCard::addPrizeIconButton() {
     return button;
 }
 
-MenuItem* CharacterCard::addCaptionedButton(const char* frame, const std::string& text, Color3 outline, Callback onTap) {
+MenuItem* CharacterCard::addCaptionedButton(const char* frame, const std::string& text, Color3 outline,
+                                            Callback onTap) {
     Sprite* image = fadingSprite(frame);
     caption = image->add(make<OutlinedCaption>(text, 0.69f * image->height(), outline), image->at(0.605f, 0.52f));
     return placeButton(image, 0.133f, std::move(onTap));
@@ -230,7 +231,9 @@ void CharacterCard::animateUnlock(float wait) {
 
 void CharacterCard::animateLockOpening(float wait) {
     Sprite* lock = lockSprite;
-    const auto shift = [lock](int beats, float x, float y = 0) { return moveBy(beats * kBeat, Vec2{x, y} * lock->width()); };
+    const auto shift = [lock](int beats, float x, float y = 0) {
+        return moveBy(beats * kBeat, Vec2{x, y} * lock->width());
+    };
     Action* strain = together(sequence(scaleTo(2 * kBeat, 1.01f), scaleTo(4 * kBeat, 0.95f), scaleTo(kBeat, 1)),
                               sequence(shift(2, -0.02f), shift(1, 0.04f), shift(1, -0.04f), shift(1, 0.04f),
                                        shift(1, -0.04f), shift(1, -0.03f, 0.07f)),
@@ -240,7 +243,8 @@ void CharacterCard::animateLockOpening(float wait) {
         lock->setScale(1.2f);
         lock->setRotation(-9);
     };
-    Action* vanish = together(scaleTo(2 * kBeat, 1.1f), shift(2, 0.01f, -0.01f), sequence(delay(2 * kBeat), fadeOut(0.25f)));
+    Action* vanish =
+        together(scaleTo(2 * kBeat, 1.1f), shift(2, 0.01f, -0.01f), sequence(delay(2 * kBeat), fadeOut(0.25f)));
     lock->run(sequence(delay(wait), strain, playSound(kSoundButtonBack), call(spring), shift(0, 0.01f, 0.06f), vanish,
                        removeSelf()));
 }
@@ -250,13 +254,15 @@ void CharacterCard::animateStars(float wait) {
         Sprite* place = stars[i];
         place->setFrame(kEmptyStarFrame);
         if (i >= level) continue;
-        cardSprite->scheduleOnce("collection layer animating star " + std::to_string(i), wait + 2 * kBeat * i, [place, i] {
-            Sprite* star = place->add(scaledSprite(kFullStarFrame, 0.8f), place->center());
-            star->setRotation(place->rotation());
-            star->setOpacity(0);
-            star->run(together(fadeIn(3 * kBeat), sequence(delay(kBeat), scaleTo(kBeat, 1.5f), scaleTo(4 * kBeat, 1))));
-            playStarSound(i);
-        });
+        cardSprite->scheduleOnce(
+            "collection layer animating star " + std::to_string(i), wait + 2 * kBeat * i, [place, i] {
+                Sprite* star = place->add(scaledSprite(kFullStarFrame, 0.8f), place->center());
+                star->setRotation(place->rotation());
+                star->setOpacity(0);
+                star->run(
+                    together(fadeIn(3 * kBeat), sequence(delay(kBeat), scaleTo(kBeat, 1.5f), scaleTo(4 * kBeat, 1))));
+                playStarSound(i);
+            });
     }
 }
 
@@ -264,7 +270,9 @@ void CharacterCard::animateStars(float wait) {
 void CharacterCard::animateCircleIntoButton(float wait) {
     MenuItem* circle = actionButton;
     circle->setZOrder(2);
-    const auto slide = [circle](float seconds, float x, float y) { return moveBy(seconds, Vec2{x, y} * circle->width()); };
+    const auto slide = [circle](float seconds, float x, float y) {
+        return moveBy(seconds, Vec2{x, y} * circle->width());
+    };
     const auto addButton = [this] {
         MenuItem* button = addActivateButton(false);
         button->setEnabled(false);

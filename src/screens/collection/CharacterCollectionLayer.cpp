@@ -73,7 +73,8 @@ void CharacterCollectionLayer::cleanActiveList() const {
 
     const std::vector<long> times = game()->getCharacterRewardLastAwardedTime();
     std::vector<int> active = game()->getActivatedCharacters();
-    std::erase_if(active, [&](int index) { return index < 0 || index >= game()->getCharacterCount() || times[index] == 0; });
+    std::erase_if(active,
+                  [&](int index) { return index < 0 || index >= game()->getCharacterCount() || times[index] == 0; });
     game()->setActivatedCharacters(active);
 }
 
@@ -112,7 +113,8 @@ void CharacterCollectionLayer::addActiveArea() {
     const Node* banner = popupFrame->add(Sprite::fromFrame("collection_banner_active"), at(0.5f, 1) - Vec2{0, gap});
     for (const float side : {-0.5f, 0.5f}) {
         auto* slot = Sprite::fromFrame("collection_cardslot");
-        const Vec2 place{width() / 2 + side * (cardSize.width + 3 * gap), bottomOf(banner) - 2 * gap - slot->height() / 2};
+        const Vec2 place{width() / 2 + side * (cardSize.width + 3 * gap),
+                         bottomOf(banner) - 2 * gap - slot->height() / 2};
         slotSprites.push_back(popupFrame->add(slot, place, kZSlot));
 
         const std::string hint = _x("Activate a character\ncard to get rewards.", "Character Collection Popup");

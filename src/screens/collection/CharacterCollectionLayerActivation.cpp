@@ -138,8 +138,8 @@ void CharacterCollectionLayer::replaceActivated(int index) {
     const Vec2 from = replaced->cardSprite->position();
     flyPendingCard(from, 0.1f);
     const Vec2 to = pendingCard->cardSprite->position();
-    Action* way = sequence(moveTo(3 * kFlightBeat, lerp(from, to, -0.1f)), moveTo(5 * kFlightBeat, lerp(from, to, 0.9f)),
-                           moveTo(5 * kFlightBeat, to));
+    Action* way = sequence(moveTo(3 * kFlightBeat, lerp(from, to, -0.1f)),
+                           moveTo(5 * kFlightBeat, lerp(from, to, 0.9f)), moveTo(5 * kFlightBeat, to));
     replaced->cardSprite->run(sequence(together(way, sequence(delay(9 * kFlightBeat), fadeOut(3 * kFlightBeat))),
                                        call([this, replaced] { returnToGrid(replaced); })));
 }

@@ -38,11 +38,13 @@ void CharacterCollectionLayer::addEventListenerBelowScroll() {
 
 void CharacterCollectionLayer::onGridTap(const Touch& touch) {
     const CharacterCard* card = cardAt(gridCards, touch.location);
-    if (busy || !scrollView->worldBox().contains(touch.location) || card != cardAt(gridCards, touch.startLocation)) return;
+    if (busy || !scrollView->worldBox().contains(touch.location) || card != cardAt(gridCards, touch.startLocation))
+        return;
 
     if (pendingCard) {
         pendingCard->contains(touch.location) ? pendingCard->showInformation() : cancelActivating();
-    } else if (card && !card->isExtra() && std::abs(touch.location.y - touch.startLocation.y) < 0.05f * cardSize.height) {
+    } else if (card && !card->isExtra() &&
+               std::abs(touch.location.y - touch.startLocation.y) < 0.05f * cardSize.height) {
         card->showInformation();
     }
 }

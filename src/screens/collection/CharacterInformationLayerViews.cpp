@@ -41,8 +41,9 @@ std::string hintText(int index, int level) {
 
 std::string unlockText(int index, bool plural) {
     if (plural) {
-        return _x("You unlocked some new characters!\nCheck out the character collection to\nsee how they can help you!",
-                  kContext);
+        return _x(
+            "You unlocked some new characters!\nCheck out the character collection to\nsee how they can help you!",
+            kContext);
     }
     return I18nUtils::formatMatch(
         _x("You unlocked %s1!\nCheck out the character collection to\nsee how %s1 can help!", "%s1 is character name"),
@@ -156,8 +157,9 @@ void CharacterInformationLayer::addEventRewards() {
     };
     Sprite* lanterns = addRow(-0.62f, "You won two Rain-Bo-Lanterns\nand unlocked the pumpking!");
     lanterns->add(scaledSprite("UI_icon_booster_pumpkin", 0.75f), lanterns->center());
-    lanterns->add(CommonUIElements::ruderLabel(LabelStyle::MapTitles, "x2", 0.32f * lanterns->height()),
-                  lanterns->at(0.7f, 0.3f))
+    lanterns
+        ->add(CommonUIElements::ruderLabel(LabelStyle::MapTitles, "x2", 0.32f * lanterns->height()),
+              lanterns->at(0.7f, 0.3f))
         ->setRotation(-20);
 
     Sprite* card = addRow(-1.21f, "Check out the character collection\nto see how Pumpking can help!");

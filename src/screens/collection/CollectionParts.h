@@ -28,4 +28,5 @@ std::vector<Sprite*> addStarArc(Node* ribbon, int filled, const StarArc& arc);
 void playStarSound(int star);
 
 /// Hands `show` the days, hours and minutes that the event card has left, now and until it has expired.
-void followEventCardTime(Node* owner, const std::string& key, std::function<void(const std::vector<std::string>&)> show);
+void followEventCardTime(Node* owner, const std::string& key,
+                         std::function<void(const std::vector<std::string>&)> show);

@@ -131,12 +131,24 @@ void EventLayer::animatePrize() {
 
 // Boosters.
 
-void EventLayer::addBoosters() { hangBoosters(kIslandBoosters); }
-void EventLayer::addThanksgivingBoosters() { hangBoosters(kThanksgivingBoosters); }
-void EventLayer::addChristmasBoosters() { hangBoosters(kChristmasBoosters); }
-void EventLayer::animateBoostersDropping() { dropBoosters(kIslandBoosters); }
-void EventLayer::animateThanksgivingBoostersDropping() { dropBoosters(kThanksgivingBoosters); }
-void EventLayer::animateChristmasBoostersDropping() { dropBoosters(kChristmasBoosters); }
+void EventLayer::addBoosters() {
+    hangBoosters(kIslandBoosters);
+}
+void EventLayer::addThanksgivingBoosters() {
+    hangBoosters(kThanksgivingBoosters);
+}
+void EventLayer::addChristmasBoosters() {
+    hangBoosters(kChristmasBoosters);
+}
+void EventLayer::animateBoostersDropping() {
+    dropBoosters(kIslandBoosters);
+}
+void EventLayer::animateThanksgivingBoostersDropping() {
+    dropBoosters(kThanksgivingBoosters);
+}
+void EventLayer::animateChristmasBoostersDropping() {
+    dropBoosters(kChristmasBoosters);
+}
 
 void EventLayer::hangBoosters(const BoosterDisplay& display) {
     if (GameManager::getInstance()->getEventPrizeCollected(eventNumber)) return;
@@ -162,9 +174,9 @@ void EventLayer::dropBoosters(const BoosterDisplay& display) {
         const float drop = display.boosters[i].drop;
         const float distance = drop * sprite->height() * display.fallMultiplier;
         // Every third one, so that neighbours do not fall one after the other.
-        sprite->run(sequence(delay(3 * i % count * kDropInterval), call(flash), playSound("Audio/stripe_created"),
-                             together(pulse(scale), tremble(),
-                                      fallAndSquash(drop * kFallSecondsPerHeight, distance, scale))));
+        sprite->run(
+            sequence(delay(3 * i % count * kDropInterval), call(flash), playSound("Audio/stripe_created"),
+                     together(pulse(scale), tremble(), fallAndSquash(drop * kFallSecondsPerHeight, distance, scale))));
     }
 
     const auto pay = [this] {
@@ -228,7 +240,8 @@ void EventLayer::unlockPumpkingCard() {
     game->resetEventProgress(eventNumber);
     BoosterManager::getInstance()->addInventory(kPumpkinsWithCard, Booster::Pumpkin);
 
-    auto* popup = CharacterInformationLayer::create(GameManager::kPumpkingCard, kCardLevel, kCardLevel, nullptr, false, true);
+    auto* popup =
+        CharacterInformationLayer::create(GameManager::kPumpkingCard, kCardLevel, kCardLevel, nullptr, false, true);
     if (!popup) return leaveEvent();
     PopupManager::getInstance()->showPopup(popup, {.onClose = whileAlive(this, leaveEvent)});
     popup->animateUpgrade(0, kCardLevel);

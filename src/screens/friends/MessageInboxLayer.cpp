@@ -87,7 +87,8 @@ Vec2 MessageInboxLayer::rowPlace(int row) const {
 Node* MessageInboxLayer::makeMessage(const Request& request) {
     Node* row = stretchedBox("uipolish_boosterbox", rowSize);
     const Rect photo = addPhoto(row, request);
-    MenuItem* button = row->add(makeButton(request, row), {row->width() - photo.minX(), photo.center().y}, kAnchorRight);
+    MenuItem* button =
+        row->add(makeButton(request, row), {row->width() - photo.minX(), photo.center().y}, kAnchorRight);
     addTexts(row, request, photo.maxX(), leftOf(button));
 
     scrollView->menuItems.push_back(button);
@@ -138,6 +139,7 @@ void MessageInboxLayer::removeMessage(Node* row) {
     row->setExitCallback([] { PopupManager::getInstance()->removeBusyShroud(PopupManager::kMessageBoxShroudName); });
     row->run(sequence(sineInOut(together(scaleTo(kLeaveSeconds, 1, 0.25f), fadeOut(kLeaveSeconds))), removeSelf()));
 
-    listNode->setSize({listNode->width(), std::max(scrollView->height(), listNode->height() - spacing - rowSize.height)});
+    listNode->setSize(
+        {listNode->width(), std::max(scrollView->height(), listNode->height() - spacing - rowSize.height)});
     for (int i = 0; i < std::ssize(rows); ++i) rows[i]->run(sineInOut(moveTo(kLeaveSeconds, rowPlace(i))));
 }

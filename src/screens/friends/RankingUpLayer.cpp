@@ -37,18 +37,18 @@ std::vector<float> swapDurations(int swaps) {
 }
 
 Action* climb(float seconds, Vec2 upper) {
-    return together(sequence(sineOut(scaleTo(seconds / 2, 1.05f)), playSound("Audio/shuffle03"),
-                             sineIn(scaleTo(seconds / 2, 1))),
-                    sineInOut(moveTo(seconds, upper)));
+    return together(
+        sequence(sineOut(scaleTo(seconds / 2, 1.05f)), playSound("Audio/shuffle03"), sineIn(scaleTo(seconds / 2, 1))),
+        sineInOut(moveTo(seconds, upper)));
 }
 
 /// Hovers short of the upper place, and then slams into it.
 Action* climbAndLand(float seconds, Vec2 lower, Vec2 upper) {
-    return together(sequence(scaleTo(0.3f * seconds, 1.08f), playSound("Audio/shuffle03"),
-                             scaleTo(0.4f * seconds, 1.09f), scaleTo(0.2f * seconds, 1.05f),
-                             scaleTo(0.1f * seconds, 0.8f), playSound("Audio/column_burst02")),
-                    sequence(moveTo(0.3f * seconds, lerp(lower, upper, 0.85f)),
-                             moveTo(0.4f * seconds, lerp(lower, upper, 0.9f)), moveTo(0.3f * seconds, upper)));
+    return together(
+        sequence(scaleTo(0.3f * seconds, 1.08f), playSound("Audio/shuffle03"), scaleTo(0.4f * seconds, 1.09f),
+                 scaleTo(0.2f * seconds, 1.05f), scaleTo(0.1f * seconds, 0.8f), playSound("Audio/column_burst02")),
+        sequence(moveTo(0.3f * seconds, lerp(lower, upper, 0.85f)), moveTo(0.4f * seconds, lerp(lower, upper, 0.9f)),
+                 moveTo(0.3f * seconds, upper)));
 }
 
 Action* giveWay(float seconds, Vec2 lower) {
@@ -98,9 +98,10 @@ std::vector<RankingUpLayer::Entry> RankingUpLayer::rankEntries(int level) {
     };
     playerIndex = countAbove(oldScore);
     targetIndex = countAbove(std::max(oldScore, newScore));
-    entries.insert(entries.begin() + playerIndex, {.name = game->facebookName,
-                                                   .levelScore = oldScore,
-                                                   .picturePath = FacebookRequestManager::getInstance()->playerPicturePath});
+    entries.insert(entries.begin() + playerIndex,
+                   {.name = game->facebookName,
+                    .levelScore = oldScore,
+                    .picturePath = FacebookRequestManager::getInstance()->playerPicturePath});
     return entries;
 }
 
@@ -149,7 +150,8 @@ Sprite* RankingUpLayer::createProfileFrame(int rank, const Node* base) {
                                avatar->at(0.12f, crowned ? 1.03f : 0.88f));
     circle->setName("rankIcon");
     circle->setCascadeOpacity(true);
-    auto* number = CommonUIElements::ruderLabel(LabelStyle::HudNumbers, std::to_string(rank + 1), 0.7f * circle->height());
+    auto* number =
+        CommonUIElements::ruderLabel(LabelStyle::HudNumbers, std::to_string(rank + 1), 0.7f * circle->height());
     circle->add(number, circle->at(0.49f, crowned ? 0.35f : 0.52f))->setName("label");
     return avatar;
 }

@@ -49,8 +49,9 @@ void DoorMinigameLayer::buildLayer() {
     chestMenu = background->add(Menu::create(), {}, kZChests);
     chestMenu->setEnabled(false);
     for (int i = 0; i < kChestCount; ++i) {
-        auto* chest = MenuItemSpriteFeedback::fromFrame("doorminigame_castle_chest1", [this, i] { chooseChest(i); },
-                                                        {.selectSound = kSoundButtonBack, .pressScale = {1.05f, 1.05f}});
+        auto* chest =
+            MenuItemSpriteFeedback::fromFrame("doorminigame_castle_chest1", [this, i] { chooseChest(i); },
+                                              {.selectSound = kSoundButtonBack, .pressScale = {1.05f, 1.05f}});
         chests.push_back(chestMenu->add(chest, background->at(0.5f, 0.18f) + chest->at(i - 1, 0), kAnchorBottom));
     }
     beginTurn();
