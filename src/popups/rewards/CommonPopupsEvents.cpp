@@ -175,7 +175,7 @@ void addExplainedPrize(const PopupBuilder& popup, Size unit, int row, Sprite* sl
     const float y = -(2.32f + 0.93f * row) * unit.height;
     auto* box = popup.add(stretchedBox("uipolish_boosterbox", unit * 0.72f), {0.125f * unit.width, y});
     box->add(CommonUIElements::ruderLabel(LabelStyle::Solid, _x(text, kInfoContext), 0.26f * box->height(),
-                                          {.color = kColorBrown, .maxSize = box->size() * 0.88f, .wrap = false}),
+                                          {.color = kColorBrown, .maxSize = box->size() * 0.8f, .wrap = false}),
              box->at(0.5f, 0.55f));
     popup.add(slot, {-0.38f * unit.width, y});
 }

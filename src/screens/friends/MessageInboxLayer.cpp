@@ -1,9 +1,7 @@
 #include "screens/friends/MessageInboxLayer.h"
 
 #include "model/GameManager.h"
-#include "model/Settings.h"
 #include "platform/FacebookRequestManager.h"
-#include "platform/GameCenterHelper.h"
 #include "popups/PopupParts.h"
 #include "screens/ScreenParts.h"
 #include "ui/LevelFriendScore.h"
@@ -15,10 +13,6 @@ constexpr char kContext[] = "Facebook Message Popup";
 constexpr float kRowsInView = 5.5f;
 constexpr float kLeaveSeconds = 0.75f;
 
-bool asksForLife(const SDKHelper::FacebookReceivedRequest& request) {
-    return request.data.find("askfor") != std::string::npos;
-}
-
 /// The sender's picture with a heart on its corner. Gives the room that the picture takes.
 Rect addPhoto(Node* row, const SDKHelper::FacebookReceivedRequest& request) {
     auto* mask = Sprite::fromFrame("UI_message_photo_mask");
@@ -29,7 +23,7 @@ Rect addPhoto(Node* row, const SDKHelper::FacebookReceivedRequest& request) {
     photo->setCascadeOpacity(true);
     photo->addChild(
         scaledToCover(LevelFriendScore::profilePicture(request.picturePath, "UI_profilePhoto_bear"), area.size));
-    row->add(Sprite::fromFrame(asksForLife(request) ? "loselife_ui_heart" : "UI_icon_heart_plus1"),
+    row->add(Sprite::fromFrame(request.asksForLife() ? "loselife_ui_heart" : "UI_icon_heart_plus1"),
              {area.minX(), area.maxY()});
     return area;
 }
@@ -38,7 +32,7 @@ Rect addPhoto(Node* row, const SDKHelper::FacebookReceivedRequest& request) {
 void addTexts(Node* row, const SDKHelper::FacebookReceivedRequest& request, float left, float right) {
     const Size room{0.9f * (right - left), 0};
     const float size = row->height() / 4;
-    const char* text = asksForLife(request) ? "needs your help!\nSend a life now!" : "sent you a life!";
+    const char* text = request.asksForLife() ? "needs your help!\nSend a life now!" : "sent you a life!";
     auto* name = boxMessage(request.senderName.substr(0, request.senderName.find(' ')), std::ceil(size), room);
     auto* message = boxMessage(_x(text, kContext), std::floor(size), room);
 
@@ -96,7 +90,7 @@ Node* MessageInboxLayer::makeMessage(const Request& request) {
 }
 
 MenuItem* MessageInboxLayer::makeButton(const Request& request, Node* row) {
-    if (asksForLife(request)) {
+    if (request.asksForLife()) {
         return CommonUIElements::button("UI_button_small_blue",
                                         _x("SEND", "Facebook Message Popup, Click to Send a Life to the Friend"),
                                         [=, this] { sendLife(request, row); });
@@ -111,21 +105,12 @@ MenuItem* MessageInboxLayer::makeButton(const Request& request, Node* row) {
 }
 
 void MessageInboxLayer::sendLife(const Request& request, Node* row) {
-    SDKHelper::sendFriendsFacebookItem(FacebookRequestManager::kOneLifeOpenGraphID,
-                                       _x("Here's a life to keep you going in #jubbyflom!", kContext),
-                                       request.senderId);
-    const std::string level = std::to_string(GameManager::getInstance()->getLatestLevel());
-    SDKHelper::logEvent("Facebook Interact", {{"type", "send life"}, {"level", level}});
-    FacebookRequestManager::getInstance()->removeFacebookRequest(request);
+    FacebookRequestManager::getInstance()->sendLife(request);
     removeMessage(row);
-    GameCenterHelper::unlock(Achievement::SendLife);
 }
 
 void MessageInboxLayer::acceptLife(const Request& request, Node* row) {
-    GameManager* game = GameManager::getInstance();
-    game->setLives(game->getLives() + 1);
-    logPopupEvent("Life Added", {{"type", "facebook"}});
-    FacebookRequestManager::getInstance()->removeFacebookRequest(request);
+    FacebookRequestManager::getInstance()->acceptLife(request);
     removeMessage(row);
 }
 
