@@ -83,7 +83,8 @@ void CommonPopups::showOutOfMoves(int level, int timesBought, std::function<void
         kButtonLarge,
         {.price = continuePrice(timesBought),
          .priceX = 0.93f,
-         .caption = _x("CONTINUE", "Out of Moves Popup, Continue with Gems, Gem Consuming")},
+         .caption = _x("CONTINUE", "Out of Moves Popup, Continue with Gems, Gem Consuming"),
+         .captionScale = 0.88f},
         [level, timesBought, resume = popup.closeHandlerInstead(answering(done, true))] {
             buyMoves(level, timesBought, resume);
         });

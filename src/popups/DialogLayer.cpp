@@ -121,9 +121,9 @@ void DialogLayer::dialogDelegateHasCompletedInteraction() {
 
 void DialogLayer::changeSpeaker() {
     changingSpeaker_ = true;
-    textBox->close();
+    textBox->FadeBoxOut();
     textBox->hideHint();
-    fadeCharacterOut([this] { bringInSpeaker(); });
+    FadeCharacterOut([this] { bringInSpeaker(); });
 }
 
 void DialogLayer::bringInSpeaker() {
@@ -133,10 +133,10 @@ void DialogLayer::bringInSpeaker() {
     const bool hasText = !current_.text.empty();
     auto place = TextBoxPosition::Bottom;
     if (!current_.speaker.empty()) {
-        fadeCharacterIn(makeCharacterSprite(current_.speaker, current_.expression, current_.tints),
+        FadeCharacterIn(makeCharacterSprite(current_.speaker, current_.expression, current_.tints),
                         [this] { showHintIfTappable(); });
     } else if (position_ == TextBoxPosition::Automatic && hasText) {
-        fadeCharacterIn(Sprite::fromFile("profile_cat.png"), {});
+        FadeCharacterIn(Sprite::fromFile("profile_cat.png"), {});
         place = TextBoxPosition::UnderPortrait;
     } else if (position_ == TextBoxPosition::TopNarrow) {
         textBox->showHint();
@@ -144,8 +144,8 @@ void DialogLayer::bringInSpeaker() {
     setBoxPosition(position_ == TextBoxPosition::Automatic ? place : position_);
 
     if (!hasText) return;
-    textBox->setText(current_.text, kFadeSeconds, !inInteraction_);
-    textBox->open();
+    textBox->setupNewLabel(current_.text, kFadeSeconds, !inInteraction_);
+    textBox->FadeBoxIn();
 }
 
 void DialogLayer::continueWithSameSpeaker() {
@@ -176,8 +176,8 @@ void DialogLayer::endDialog(bool skipped) {
     ended_ = true;
     fadeAnew(background_, 0);
     showSkipButton(false);
-    textBox->close();
-    fadeCharacterOut([this, skipped] { reportEnd(skipped); });
+    textBox->FadeBoxOut();
+    FadeCharacterOut([this, skipped] { reportEnd(skipped); });
     if (level_ < 1) return;
     SDKHelper::logEvent("Dialog Shown", {{"level", std::to_string(level_)},
                                          {"location", locationName(location_)},
@@ -222,7 +222,7 @@ void DialogLayer::setBoxPosition(TextBoxPosition position) {
 }
 
 /// Portraits face right, so those at the right edge are mirrored.
-void DialogLayer::fadeCharacterIn(Sprite* portrait, Callback done) {
+void DialogLayer::FadeCharacterIn(Sprite* portrait, Callback done) {
     const bool left = current_.side == Side::Left;
     portrait_ = add(portrait, {left ? 0 : width(), 0}, kAnchorBottomLeft);
     portrait->setScale(left ? figureScale_ : -figureScale_, figureScale_);
@@ -236,7 +236,7 @@ void DialogLayer::fadeCharacterIn(Sprite* portrait, Callback done) {
 }
 
 /// Whatever was to follow an earlier fade no longer does.
-void DialogLayer::fadeCharacterOut(Callback done) {
+void DialogLayer::FadeCharacterOut(Callback done) {
     if (!portrait_) return done();
     portrait_->stopAllActions();
     portrait_->run(sequence(sineInOut(fadeOut(kFadeSeconds)), call(std::move(done))));

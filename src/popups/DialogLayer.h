@@ -60,8 +60,8 @@ private:
     void reportEnd(bool skipped);
 
     void setBoxPosition(TextBoxPosition position);
-    void fadeCharacterIn(Sprite* portrait, Callback done);
-    void fadeCharacterOut(Callback done);
+    void FadeCharacterIn(Sprite* portrait, Callback done);
+    void FadeCharacterOut(Callback done);
     void showSkipButton(bool shown);
     void showHintIfTappable();
     bool takesTaps() const { return tappable_ && !inInteraction_; }

@@ -47,17 +47,17 @@ void SpeechBox::showTail(float x, bool flipped) {
     tail_->setPosition(x * width(), height() - kTailDepth);
 }
 
-void SpeechBox::open() {
+void SpeechBox::FadeBoxIn() {
     stopAllActions();
     run(together(sineInOut(fadeIn(kQuickFade)), eased(scaleTo(kFadeSeconds, openScale_), popOpen)));
 }
 
-void SpeechBox::close() {
+void SpeechBox::FadeBoxOut() {
     stopAllActions();
     run(together(sequence(delay(kQuickFade), sineInOut(fadeOut(kQuickFade))), sineIn(scaleTo(kFadeSeconds, 0))));
 }
 
-void SpeechBox::setText(const std::string& text, float wait, bool raised) {
+void SpeechBox::setupNewLabel(const std::string& text, float wait, bool raised) {
     removeChild(std::exchange(label_, nullptr));
     if (text.empty()) return;
 
@@ -71,16 +71,20 @@ void SpeechBox::setText(const std::string& text, float wait, bool raised) {
 }
 
 void SpeechBox::changeText(const std::string& text, bool raised) {
-    if (!label_) return setText(text, 0, raised);
+    if (!label_) return setupNewLabel(text, 0, raised);
     label_->stopAllActions();
-    label_->run(sequence(fadeOut(kQuickFade), call([this, text, raised] { setText(text, 0, raised); })));
+    label_->run(sequence(fadeOut(kQuickFade), call([this, text, raised] { setupNewLabel(text, 0, raised); })));
 }
 
 /// May follow `hideHint` at once: the hint has faded out before it comes back.
 void SpeechBox::showHint() {
+    hint_->run(sequence(delay(0.75f), sineInOut(fadeIn(2)), call([this] { animateContinueText(); })));
+}
+
+void SpeechBox::animateContinueText() {
     const auto pulse =
         sequence(sineInOut(scaleTo(0.375f, 1.075f * hintScale_)), sineInOut(scaleTo(0.375f, hintScale_)));
-    hint_->run(sequence(delay(0.75f), sineInOut(fadeIn(2)), forever(sequence(delay(3.5f), repeat(pulse, 2)))));
+    hint_->run(forever(sequence(delay(3.5f), repeat(pulse, 2))));
 }
 
 void SpeechBox::hideHint() {

@@ -24,18 +24,20 @@ public:
     void showTail(float x, bool flipped);
     void hideTail() { tail_->setVisible(false); }
 
-    void open();
-    void close();
+    void FadeBoxIn();
+    void FadeBoxOut();
     bool isMoving() const { return actionCount() > 0; }
 
     /// A raised text leaves room for the hint.
-    void setText(const std::string& text, float wait, bool raised);
+    void setupNewLabel(const std::string& text, float wait, bool raised);
     /// Fades the text that is shown out first.
     void changeText(const std::string& text, bool raised);
     void showHint();
     void hideHint();
 
 private:
+    void animateContinueText();
+
     float openScale_;
     Size fullSize_;
     float margin_ = 0;

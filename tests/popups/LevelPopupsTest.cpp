@@ -119,6 +119,7 @@ TEST_F(LevelDetailsTest, ComesBackFromTheBoosterShopWithThePurchaseSelected) {
     settle();
     EXPECT_TRUE(popupShows("Select Boosters:"));
     EXPECT_TRUE(boosters->getActive(Booster::Bombs));
+    EXPECT_TRUE(findByFrame("UI_icon_checkmark"));
     EXPECT_EQ(boosters->getInventory(Booster::Bombs), 10);
     EXPECT_TRUE(screen->isRunning());
 }
@@ -136,6 +137,14 @@ TEST_F(LevelDetailsTest, ANewBoosterIsTheOnlyWayOnAndStartsTheLevelEvenWithoutAL
     EXPECT_EQ(game->getLives(), 1);
     EXPECT_TRUE(boosters->getActive(Booster::Stripes));
     EXPECT_EQ(boosters->getBoosterNewlyUnlocked(), Booster::None);
+    EXPECT_TRUE(levelStarts());
+}
+
+TEST_F(LevelDetailsTest, TheTutorialGivesOneOfABoosterThatThePlayerLacks) {
+    boosters->setBoosterNewlyUnlocked(Booster::Bombs);
+    CommonPopups::showLevelDetails(1);
+    EXPECT_EQ(boosters->getInventory(Booster::Bombs), 1);
+    chooseFrame("UI_icon_booster_bomb");
     EXPECT_TRUE(levelStarts());
 }
 

@@ -97,6 +97,17 @@ TEST_F(GemShopTest, OpensOnceAndListsTheLargestPackFirstAfterAPurchase) {
     EXPECT_EQ(game->getGemsShopViewedNumber(), 2);
 }
 
+TEST_F(GemShopTest, TheOldLayoutListsFivePacksAndStillContinues) {
+    PurchaseManager::getInstance()->gemShopSwitches[PurchaseManager::kShopLayout] = "0";
+    int continued = 0;
+    GemsShopPopup::showGemsShop(true, [&] { ++continued; });
+    EXPECT_TRUE(popupShows("BEST DEAL"));
+    EXPECT_FALSE(popupShows("3000"));
+    closePopup();
+    settle();
+    EXPECT_EQ(continued, 1);
+}
+
 TEST_F(GemShopTest, APriceThatArrivesTakesTheRoomOfTheOldOne) {
     auto* store = PurchaseManager::getInstance();
     const std::string product = PurchaseManager::gemProducts[0].productId;

@@ -31,13 +31,11 @@ void shootDialog(Tour& tour, const std::string& detail, const std::vector<std::s
     dialog->removeFromParent();
 }
 
-/// The first level with the most goals.
-int busiestLevel() {
-    const auto& levels = GameManager::getInstance()->levels;
-    const auto goalCount = [](const LevelData& level) {
-        return std::ranges::count_if(level.goals(), [](const LevelData::Goal& goal) { return goal.amount > 0; });
-    };
-    return static_cast<int>(std::ranges::max_element(levels, {}, goalCount) - levels.begin()) + 1;
+/// Rewrites the first level with four goals.
+void setGoals(const std::array<const char*, 4>& keys) {
+    LevelData& level = GameManager::getInstance()->levels[0];
+    std::tie(level.goalType1, level.goalType2, level.goalType3, level.goalType4) = std::tuple_cat(keys);
+    std::tie(level.goalAmount1, level.goalAmount2, level.goalAmount3, level.goalAmount4) = std::tuple(8, 120, 45, 100);
 }
 
 }  // namespace
@@ -76,15 +74,30 @@ TOUR_VIEW(level_details) {
     boosters->setInventory(2, Booster::Pumpkin);
     tour.scriptedJava().answer("isReady", true);
     game->facebookId.clear();
-    shoot("video", busiestLevel());
+    shoot("video", 2);
 
     game->currentEvent = 1;
     shoot("event", 1);
 }
 
+TOUR_VIEW(level_details_goals) {
+    tour.startOnSky();
+    // A goal that counts cells shows only when the layout has some.
+    GameManager::getInstance()->levels[0].layout += ",j,c,G,n11,e,V,m,u1,L";
+    const auto shoot = [&](const char* detail, const std::array<const char*, 4>& keys) {
+        setGoals(keys);
+        tour.shootPopup(detail, [] { Popups::showLevelDetails(1); });
+    };
+    shoot("colours", {"ELEMENT_01", "ELEMENT_02", "ELEMENT_03", "ELEMENT_04"});
+    shoot("specials", {"ELEMENT_LOLLIPOP", "ELEMENT_STRIPE", "ELEMENT_BOMB", "ELEMENT_RAINBOW"});
+    shoot("blockers", {"GOOP_NORMAL", "PEANUT_BUTTER", "ELEMENT_CACTUS", "ELEMENT_GEAR"});
+    shoot("creatures", {"ELEMENT_BONE", "ELEMENT_EGG", "ELEMENT_BUG", "ELEMENT_BUBBLE"});
+    shoot("food", {"ELEMENT_HONEYCOMB", "ELEMENT_BURGER", "ELEMENT_05", "ELEMENT_06"});
+}
+
 TOUR_VIEW(level_popups) {
     tour.startOnSky();
-    tour.shootPopup("out_of_moves", [] { Popups::showOutOfMoves(3, 1, {}); });
+    tour.shootPopup("out_of_moves", [] { Popups::showOutOfMoves(3, 3, {}); });
     tour.shootPopup("quit", [] { Popups::showQuit(3, 0); });
     tour.shootPopup("booster_locked", [] { Popups::showBoosterUnlockLevelNotification(Booster::Sword); });
     tour.shootPopup("video_offer", [] { Popups::showUnityAdsWatchingOption(3); });
@@ -128,6 +141,10 @@ TOUR_VIEW(dialog) {
     const std::string line = "The jubbies have rolled all over the kingdom! Will you help me bring them home?";
     shootDialog(tour, "left", {"princess", "", "l", line, "", "", "", ""}, BoxPosition::Automatic);
     shootDialog(tour, "right", {"bear", "240;120;60", "r", "Of course!"}, BoxPosition::Automatic);
+    shootDialog(tour, "two_tints", {"worm_surprised", "120;200;90;250;120;160", "r", line + " " + line},
+                BoxPosition::Automatic);
+    shootDialog(tour, "shifted_hue", {"cow_happy", "90;160;250;250;200;60", "l", "Moo!\\nThat means yes."},
+                BoxPosition::Automatic);
     shootDialog(tour, "narrator", {"", "", "", "Swap two jubbies to line up three of a colour."},
                 BoxPosition::Automatic);
     shootDialog(tour, "narrow", {"", "", "", "Win three stars to earn the golden heart!"}, BoxPosition::TopNarrow);
