@@ -79,16 +79,18 @@ Node* scoreTargetLine(int target, float boxHeight) {
 
 Node* goalsLine(int level, float boxHeight) {
     const float side = 0.45f * boxHeight;
+    // Wide enough that the counts of two neighbours never read as one number.
+    const float gap = 0.32f * side;
     auto* line = Node::create();
     float x = 0;
     for (const auto [code, amount] : goalsOfLevel(level)) {
         auto* icon = line->add(makeGoalIcon(code, level), {x, 0}, kAnchorLeft);
         icon->setScale(side / std::max(icon->width(), 1.0f));
-        x += 1.2f * side;
         auto* count = CommonUIElements::ruderLabel(LabelStyle::HudNumbers, std::to_string(amount), side / 1.6f);
-        line->add(count, {x - 0.15f * side, bottomOf(icon) + count->boxHeight() / 4}, kAnchorRight, 1);
+        line->add(count, {x + 1.05f * side, bottomOf(icon) + count->boxHeight() / 4}, kAnchorRight, 1);
+        x += side + gap;
     }
-    line->setSize({x - 0.2f * side, 0});
+    line->setSize({x - gap, 0});
     return line;
 }
 

@@ -159,7 +159,7 @@ private:
     const Callback onHome_;
     PopupBuilder popup_;
     const float height_ = visibleSize().height;
-    const float unit_ = std::min(height_, visibleSize().width * kWidestAspect);
+    const float unit_ = std::min(height_, visibleSize().width* kWidestAspect);
     const float scale_ = unit_ / (kDrawnAspect * visibleSize().width);
 };
 
