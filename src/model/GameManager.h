@@ -254,6 +254,8 @@ public:
 
     int getWallet();
     void setWallet(int gems, bool animate);
+    /// Adds it to the wallet, the lives or the boosters.
+    void creditReward(const RewardContent& reward);
     int getGoldHeartInventory() const;
     void setGoldHeartInventory(int hearts);
     int getLivesPrice() const;

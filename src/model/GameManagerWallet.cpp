@@ -63,6 +63,16 @@ void GameManager::setWallet(int gems, bool animate) {
     StatsManager::getInstance()->logBalance();
 }
 
+void GameManager::creditReward(const RewardContent& reward) {
+    switch (reward.kind) {
+        case RewardContent::Kind::Gems: return setWallet(getWallet() + reward.amount, true);
+        case RewardContent::Kind::Lives: return setLives(getLives() + reward.amount);
+        case RewardContent::Kind::Booster:
+            return BoosterManager::getInstance()->addInventory(reward.amount, reward.boosterType);
+        case RewardContent::Kind::None: return;
+    }
+}
+
 int GameManager::getGoldHeartInventory() const {
     return saved::number(kDefaultsKeyGoldHeartInventory);
 }

@@ -1,6 +1,8 @@
 #include "screens/ScreenParts.h"
 
+#include "model/Calendar.h"
 #include "platform/FacebookRequestManager.h"
+#include "popups/rewards/RewardParts.h"
 #include "ui/SoundManager.h"
 
 void playMapMusic(Node* screen) {
@@ -42,4 +44,21 @@ void wrapPopupFrame(Layer* layer, Node* frame) {
     layer->setSize(frame->size());
     layer->setAnchor(kAnchorCenter);
     layer->add(frame, layer->center());
+}
+
+Sprite* goldMountedButton(const std::string& caption, float captionSize, Callback onTap, float captionLimit) {
+    constexpr char kFace[] = "VIP_greenbutton";
+    auto* face = Sprite::fromFrame(kFace);
+    addOutlinedText(face, face->at(0.5f, 0.55f), caption, face->height() * captionSize, colorForButtonSpriteName(kFace),
+                    face->size() * captionLimit);
+
+    auto* mount = Sprite::fromFrame("VIP_goldbutton_frame");
+    addButton(mount, MenuItemSpriteFeedback::create(face, std::move(onTap), {.selectSound = kSoundButtonBack}),
+              mount->center());
+    return mount;
+}
+
+std::string eventCountdownText(long seconds) {
+    const std::vector<std::string> fields = timeFields(seconds);
+    return (seconds < kSecondsPerHour ? "" : fields[0] + ":") + fields[1] + ":" + fields[2];
 }

@@ -21,3 +21,10 @@ Action* bob(float seconds, float height);
 
 /// Makes a layer the popup round this frame: of the frame's size, and anchored at its centre.
 void wrapPopupFrame(Layer* layer, Node* frame);
+
+/// The green button in a gold mount that leads on from a celebration. The caption's size and its limit, if any, are
+/// fractions of the button's.
+Sprite* goldMountedButton(const std::string& caption, float captionSize, Callback onTap, float captionLimit = 0);
+
+/// The time left of an event: minutes and seconds, after the hours unless there are none.
+std::string eventCountdownText(long seconds);

@@ -1,43 +1,13 @@
 // What brings a player back, over days and weeks: the calendar, VIP, the starter pack and the berry quest.
 
+#include "journeys/JourneyTest.h"
 #include "model/Calendar.h"
 #include "model/SavedState.h"
 #include "popups/CommonPopups.h"
-#include "screens/MapTest.h"
-#include "support/FakeJavaSide.h"
 #include "ui/LoadingLayer.h"
 
-class ReturningPlayerTest : public MapTest {
+class ReturningPlayerTest : public JourneyTest {
 protected:
-    using Booster = BoosterManager::Type;
-
-    /// What the player owns, without the kinds of booster that they have none of.
-    struct Belongings {
-        int gems = 0;
-        std::map<Booster, int> boosters;
-
-        bool operator==(const Belongings&) const = default;
-    };
-
-    Belongings belongings() const {
-        Belongings owned{game->getWallet(), {}};
-        for (int i = 0; i <= static_cast<int>(Booster::Pumpkin); ++i) {
-            const auto type = static_cast<Booster>(i);
-            if (const int count = BoosterManager::getInstance()->getInventory(type)) owned.boosters[type] = count;
-        }
-        return owned;
-    }
-
-    void choose(const std::string& caption) {
-        waitForPopup(caption);
-        tap(findLabel(caption, popups->currentPopup()));
-    }
-    void chooseFrame(const std::string& frame) {
-        waitFor([&] { return findByFrame(frame) != nullptr; });
-        advance(1);
-        tapFrame(frame);
-    }
-
     /// Backs out to the splash screen, lets the days pass and taps PLAY.
     void comeBackAfter(int days) {
         waitForEntrance(*this);
@@ -54,8 +24,6 @@ protected:
         waitForEntrance(*this);
         EXPECT_FALSE(popups->currentPopup()) << testing::PrintToString(visibleTexts());
     }
-
-    FakeJavaSide javaSide{*this};
 };
 
 TEST_F(ReturningPlayerTest, TheCalendarPaysOneDayAtATimeAndForgivesAGap) {

@@ -181,24 +181,12 @@ std::string prizeDescription(const Rewards& rewards, int day) {
     return youGotText(StringUtilities::buildCommaList(texts), cheerSentence(day, kContext));
 }
 
-void credit(const Reward& reward) {
-    auto* game = GameManager::getInstance();
-    auto* boosters = BoosterManager::getInstance();
-    if (reward.kind == Reward::Kind::Gems) {
-        game->setWallet(game->getWallet() + reward.amount, true);
-    } else if (reward.kind == Reward::Kind::Lives) {
-        game->setLives(game->getLives() + reward.amount);
-    } else {
-        boosters->setInventory(boosters->getInventory(reward.boosterType) + reward.amount, reward.boosterType);
-    }
-}
-
 void creditDay(const Rewards& rewards, int day) {
     auto* game = GameManager::getInstance();
     if (game->getAvailableDailyReward() != day) return;
     SDKHelper::logEvent("Collect Daily Reward",
                         {{"rewardNumber", std::to_string(day)}, {"level", std::to_string(game->getLatestLevel())}});
-    for (const Reward& reward : rewards) credit(reward);
+    for (const Reward& reward : rewards) GameManager::getInstance()->creditReward(reward);
     game->consumeDailyReward();
 }
 

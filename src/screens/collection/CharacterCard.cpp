@@ -4,10 +4,10 @@
 #include "model/StringUtilities.h"
 #include "popups/CommonPopups.h"
 #include "popups/PopupParts.h"
+#include "popups/rewards/RewardParts.h"
 #include "screens/collection/CharacterCollectionLayer.h"
 #include "screens/collection/CharacterInformationLayer.h"
 #include "screens/collection/CollectionParts.h"
-#include "ui/OutlinedCaption.h"
 #include "ui/SoundManager.h"
 
 namespace {
@@ -152,7 +152,7 @@ MenuItem* CharacterCard::addPrizeIconButton() {
 MenuItem* CharacterCard::addCaptionedButton(const char* frame, const std::string& text, Color3 outline,
                                             Callback onTap) {
     Sprite* image = fadingSprite(frame);
-    caption = image->add(make<OutlinedCaption>(text, 0.69f * image->height(), outline), image->at(0.605f, 0.52f));
+    caption = addOutlinedText(image, image->at(0.605f, 0.52f), text, 0.69f * image->height(), outline);
     return placeButton(image, 0.133f, std::move(onTap));
 }
 
@@ -201,22 +201,15 @@ bool CharacterCard::tickCountdown() {
         return false;
     }
     const auto fields = timeFields(left);
-    caption->setText(fields[0] + ":" + fields[1] + ":" + fields[2]);
+    for (Label* label : caption) label->setText(fields[0] + ":" + fields[1] + ":" + fields[2]);
     if (left == 0) popButton(kBeat, [this] { addCollectButton(); });
     return left > 0;
 }
 
 void CharacterCard::collectPrize() {
-    using enum GameManager::RewardContent::Kind;
     const std::string key = game()->getCharacterPrize(index);
     const GameManager::RewardContent reward(game()->getCharacterPrizeCount(index, std::max(level - 1, 0)), key);
-    if (reward.kind == Gems) {
-        game()->setWallet(game()->getWallet() + reward.amount, true);
-    } else if (reward.kind == Lives) {
-        game()->setLives(game()->getLives() + reward.amount);
-    } else if (std::ranges::find(kPrizes, key, &Prize::key) != std::end(kPrizes)) {
-        BoosterManager::getInstance()->addInventory(reward.amount, reward.boosterType);
-    }
+    if (std::ranges::find(kPrizes, key, &Prize::key) != std::end(kPrizes)) game()->creditReward(reward);
     CommonPopups::showCharacterRewardDelivery(reward);
 }
 

@@ -6,7 +6,6 @@
 #include "engine/Engine.h"
 
 class CharacterCollectionLayer;
-class OutlinedCaption;
 
 /// One card of the collection: a character's picture and level, and a button that follows the character from
 /// locked over idle and counting down to a prize that can be collected. The collection places its `cardSprite`.
@@ -71,6 +70,6 @@ private:
     long prizeCooldown = 0;
     RefPtr<Sprite> lockSprite;
     RefPtr<MenuItem> actionButton;
-    OutlinedCaption* caption = nullptr;
+    std::vector<RefPtr<Label>> caption;
     std::vector<Sprite*> stars;
 };

@@ -8,7 +8,6 @@
 #include "screens/ScreenParts.h"
 #include "screens/collection/CollectionParts.h"
 #include "screens/map/MenuLayer.h"
-#include "ui/OutlinedCaption.h"
 
 namespace {
 
@@ -149,7 +148,9 @@ Cheerleader* CharacterInformationLayer::addFigure(int character, Vec2 place) {
 void CharacterInformationLayer::addCollectionButton(float y) {
     const std::string caption =
         _x("Go to Characters", "Character Information Popup, Click to Go to Character Collection");
-    background->add(goldMountedButton(caption, 0.5f, [this] { goToCollection(); }), background->at(0.5f, y));
+    Sprite* button = goldMountedButton(
+        caption, 0.5f, [this] { goToCollection(); }, 0.84f);
+    background->add(scaled(button, 0.88f), background->at(0.5f, y));
 }
 
 void CharacterInformationLayer::goToCollection() {

@@ -169,5 +169,5 @@ void CharacterInformationLayer::addEventRewards() {
 void CharacterInformationLayer::addUnlockMessage(const std::string& message, Vec2 place, Vec2 extent) {
     const Size size{extent.x * background->width(), extent.y * background->height()};
     Node* box = background->add(stretchedBox("uipolish_boosterbox", size), background->at(place.x, place.y));
-    box->add(CommonUIElements::bodyLabel(message, 0.24f * size.height), box->at(0.5f, 0.55f));
+    box->add(boxMessage(message, 0.24f * size.height, {0.84f * size.width, 0}), box->at(0.5f, 0.55f));
 }

@@ -40,8 +40,7 @@ bool showTimeLeft(Label* label, int event) {
         label->setText("Time's up!");
         return false;
     }
-    const auto fields = timeFields(remaining);
-    label->setText((remaining < kSecondsPerHour ? "" : fields[0] + ":") + fields[1] + ":" + fields[2]);
+    label->setText(eventCountdownText(remaining));
     return true;
 }
 

@@ -97,18 +97,6 @@ Action* swing(Action* out, Action* across, Action* back) {
     return forever(sequence(sineOut(out), sineInOut(across), sineIn(back)));
 }
 
-void credit(const GameManager::RewardContent& reward) {
-    using enum GameManager::RewardContent::Kind;
-    GameManager* game = GameManager::getInstance();
-    if (reward.kind == Gems) {
-        game->setWallet(game->getWallet() + reward.amount, true);
-    } else if (reward.kind == Lives) {
-        game->setLives(game->getLives() + reward.amount);
-    } else if (reward.boosterType <= BoosterManager::Type::Rainbow) {
-        BoosterManager::getInstance()->addInventory(reward.amount, reward.boosterType);
-    }
-}
-
 }  // namespace
 
 void EventLayer::addPrize() {
@@ -191,7 +179,10 @@ void EventLayer::dropBoosters(const BoosterDisplay& display) {
 }
 
 void EventLayer::collectPrize(const std::vector<GameManager::RewardContent>& rewards) {
-    for (const GameManager::RewardContent& reward : rewards) credit(reward);
+    for (const GameManager::RewardContent& reward : rewards) {
+        const bool isBooster = reward.kind == GameManager::RewardContent::Kind::Booster;
+        if (!isBooster || reward.boosterType <= Booster::Rainbow) GameManager::getInstance()->creditReward(reward);
+    }
     if (gameEvent->type == EventType::FloatingIslands || gameEvent->type == EventType::TurkeyTrail) {
         StatsManager::getInstance()->logEvent(gameEvent->statisticsCode(), false);
     }

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "platform/SDKHelper.h"
+#include "ui/GraphicsManager.h"
 
 class ScrollLayer;
 
@@ -24,6 +25,7 @@ private:
     void removeMessage(Node* row);
     Vec2 rowPlace(int row) const;
 
+    SpritesheetGroups sheets_{kCommonSprites, kPopupSprites};
     Size rowSize;
     float spacing = 0;
     ScrollLayer* scrollView = nullptr;

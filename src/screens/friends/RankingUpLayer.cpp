@@ -7,7 +7,6 @@
 #include "popups/PopupParts.h"
 #include "screens/ScreenParts.h"
 #include "ui/LevelFriendScore.h"
-#include "ui/OutlinedCaption.h"
 #include "ui/ScrollLayer.h"
 #include "ui/SoundManager.h"
 
@@ -167,12 +166,12 @@ Node* RankingUpLayer::makeRow(const Entry& entry, int rank) const {
     picture->setScale(0.9f * avatar->boxWidth() / picture->width(), 0.9f * avatar->boxHeight() / picture->height());
 
     const auto [rowWidth, rowHeight] = rowSize;
-    auto* name = CommonUIElements::ruderLabel(LabelStyle::MapTitles, entry.name, 0.2f * rowHeight,
+    auto* name = CommonUIElements::ruderLabel(LabelStyle::MapTitles, entry.name, 0.29f * rowHeight,
                                               {.maxSize = {0.65f * rowWidth, 0.5f * rowHeight}});
-    auto* score = CommonUIElements::ruderLabel(LabelStyle::Solid, std::to_string(entry.levelScore), 0.17f * rowHeight,
+    auto* score = CommonUIElements::ruderLabel(LabelStyle::Solid, std::to_string(entry.levelScore), 0.27f * rowHeight,
                                                {.color = kColorBrown, .maxSize = rowSize * 0.5f});
-    row->add(name, rowSize.at(-0.22f, 0.13f), kAnchorLeft, kZContent);
-    row->add(score, rowSize.at(-0.22f, -0.2f), kAnchorLeft, kZContent)->setName(kScoreName);
+    row->add(name, rowSize.at(-0.22f, 0.17f), kAnchorLeft, kZContent);
+    row->add(score, rowSize.at(-0.22f, -0.13f), kAnchorLeft, kZContent)->setName(kScoreName);
     return row;
 }
 

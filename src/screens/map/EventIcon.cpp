@@ -4,6 +4,7 @@
 #include "model/GameManager.h"
 #include "popups/CommonPopups.h"
 #include "popups/PopupParts.h"
+#include "screens/ScreenParts.h"
 #include "ui/CommonUIElements.h"
 
 namespace {
@@ -25,11 +26,6 @@ void dropPumpkingCardIfExpired(GameManager& game) {
     if (game.getCharacterNeedsUnlockAnimation() == GameManager::kPumpkingCard)
         game.setCharacterNeedsUnlockAnimation(-1);
     game.setPumpkingCardUnlockedTime(0);
-}
-
-std::string countdownText(long seconds) {
-    const std::vector<std::string> fields = timeFields(seconds);
-    return (seconds < kSecondsPerHour ? "" : fields[0] + ":") + fields[1] + ":" + fields[2];
 }
 
 }  // namespace
@@ -56,7 +52,7 @@ void EventIcon::refresh() {
     }
     const long seconds = secondsLeft();
     setVisible(seconds >= 0);
-    if (isVisible()) timer_->setText(countdownText(seconds));
+    if (isVisible()) timer_->setText(eventCountdownText(seconds));
 }
 
 long EventIcon::secondsLeft() const {
