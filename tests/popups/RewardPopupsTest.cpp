@@ -147,7 +147,29 @@ TEST_F(RewardPopupsTest, TheBackKeyDoesNotLoseANewMembersGems) {
     EXPECT_EQ(game->getWallet(), 25);
 }
 
+TEST_F(RewardPopupsTest, TwoWeeklyPopupsPayOneWeekOnce) {
+    becomeMember();
+    skipTime(8 * kSecondsPerDay);
+    CommonPopups::showVIPRewardDelivery(noteClose());
+    CommonPopups::showVIPRewardDelivery(noteClose());
+    chooseFrame(kCollectVIP);
+    chooseFrame(kCollectVIP);
+    EXPECT_EQ(game->getWallet(), 50);
+    EXPECT_EQ(closes, 2);
+}
+
 // Offers.
+
+TEST_F(RewardPopupsTest, TheAdvertsShopIsNotReplacedByThePopupThatFollows) {
+    CommonPopups::showUnlimitedLivesAd([this] { CommonPopups::showDailyRewardsCalendar(noteClose()); });
+    choose("Continue");
+    settle();
+    EXPECT_EQ(popups->currentPopupName(), PurchaseManager::kGemShopPopupName);
+    pressBackKey();
+    settle();
+    EXPECT_TRUE(popupShows("COLLECT"));
+    EXPECT_EQ(closes, 0);
+}
 
 TEST_F(RewardPopupsTest, TheOffersCountDownAndStop) {
     game->setStarterPackStartedTime(currentTime() - kSecondsPerDay + 1);
@@ -200,9 +222,10 @@ TEST_F(RewardPopupsTest, AReplayDoublesItsPriceUpToALimitAndNeedsTheGems) {
 TEST_F(RewardPopupsTest, TheFailedPopupMarksTheStagesAndClosingItLeavesTheEvent) {
     game->currentEvent = 2;
     CommonPopups::showEventFailed(2, 3);
+    // The last stage is drawn first.
     EXPECT_THAT(framesBeginning("level_space_"),
-                ElementsAre("level_space_purple", "level_space_purple", "level_space_orange", "level_space_gray",
-                            "level_space_gray"));
+                ElementsAre("level_space_gray", "level_space_gray", "level_space_orange", "level_space_purple",
+                            "level_space_purple"));
     EXPECT_THAT(framesBeginning("UI_icon_checkmark"), SizeIs(2));
     closePopup();
     settle();

@@ -101,11 +101,12 @@ bool hasADayPassed() {
 }
 
 /// Stands in for the button until midnight. Gives its lower edge.
-float addMidnightCountdown(const PopupBuilder& popup, float top, MenuItem* button) {
+float addMidnightCountdown(const PopupBuilder& popup, float gridBottom, float gap, MenuItem* button) {
     const std::string context = "Daily Reward Popup, Time Unit, ";
-    const TimeSlots slots = addTimeSlots(
-        popup, top, _x("Time until next daily reward:", kContext),
-        {_x("Hrs", context + "Hour"), _x("Mins", context + "Minute"), _x("Secs", context + "Second")}, {.lift = 0.1f});
+    const TimeSlots slots =
+        addTimeSlots(popup, gridBottom - gap, _x("Time until next daily reward:", kContext),
+                     {_x("Hrs", context + "Hour"), _x("Mins", context + "Minute"), _x("Secs", context + "Second")},
+                     {.lift = 0.7f * gap / frameSize(kSlotFrame).height});
     button->setVisible(false);
     runCountdown(popup.content(), "Daily reward check", kCountdownInterval, [slots, button] {
         if (!hasADayPassed()) {
@@ -214,7 +215,7 @@ void CommonPopups::showDailyRewardsCalendar(Callback onClose, bool stackOnTop) {
                                                 [continuation = popup.continuation()] { collect(continuation); });
         wiggle(popup.addButton(button, {0, gridBottom - 0.75f * button->height()}));
         depth += 1.2f * button->height();
-        if (!hasADayPassed()) depth = gap.height - addMidnightCountdown(popup, gridBottom - gap.height, button);
+        if (!hasADayPassed()) depth = gap.height - addMidnightCountdown(popup, gridBottom, gap.height, button);
     }
     popup.show({.title = _x("Daily Reward", "Daily Reward Popup Title"),
                 .size = {kColumns * width + 7 * gap.width, depth},

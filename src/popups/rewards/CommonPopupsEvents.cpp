@@ -6,6 +6,8 @@ constexpr int kFloatingIslands = 1;
 constexpr int kFloatingIslandsLevel = 50;
 constexpr int kPinePathway = 4;
 constexpr int kHighestReplayPrice = 999;
+/// Keeps a tick or a cross clear of the stages' numbers.
+constexpr float kMarkScale = 0.72f;
 constexpr char kInfoContext[] = "Event Info Popup";
 
 /// What the popups say and show of one event.
@@ -125,7 +127,9 @@ void addStageMarker(Node* trail, const Progress& progress, int stage) {
     const auto frames = GameManager::getInstance()->getEventLevelMarkerStr(progress.event);
     auto* marker = Sprite::fromFrame(frames[markerFrame(progress, stage, isTop)]);
     const Vec2 corner = trail->at(corners[stage - 1].x, corners[stage - 1].y);
-    trail->add(marker, corner + (bauble ? marker->at(0.375f, 0.405f) : marker->center()));
+    // Each marker lies over the next, which would otherwise hide its tick.
+    const int zOrder = static_cast<int>(corners.size()) - stage;
+    trail->add(marker, corner + (bauble ? marker->at(0.375f, 0.405f) : marker->center()), zOrder);
 
     const std::string number = std::to_string(stage);
     if (pine) {
@@ -138,9 +142,11 @@ void addStageMarker(Node* trail, const Progress& progress, int stage) {
 
     if (!progress.failed || stage > progress.stage) return;
     if (stage == progress.stage) {
-        marker->add(Sprite::fromFrame("event_tryagain_x"), pine ? marker->at(0.7f, 0.3f) : marker->at(0.9f, 0.1f));
+        marker->add(scaledSprite("event_tryagain_x", kMarkScale),
+                    pine ? marker->at(0.7f, 0.3f) : marker->at(0.9f, 0.1f));
     } else {
-        marker->add(Sprite::fromFrame("UI_icon_checkmark"), pine ? marker->at(0.75f, 0.3f) : marker->at(0.95f, 0.1f));
+        marker->add(scaledSprite("UI_icon_checkmark", kMarkScale),
+                    pine ? marker->at(0.75f, 0.3f) : marker->at(0.95f, 0.1f));
     }
 }
 
@@ -196,8 +202,8 @@ Node* CommonPopups::getPrizeInSlotsForEvents(const Rewards& rewards) {
     const Rewards shown = knownRewards(rewards);
     const int count = static_cast<int>(shown.size());
     const int perRow = count / (count / 4 + 1) + 1;
-    // Icons of every kind take the room of a booster's, so that the rows line up.
-    const float pitch = 0.8f * frameSize("UI_icon_booster_bomb").width;
+    // Icons of every kind take the room of a slot, so that the rows line up.
+    const float pitch = 0.9f * frameSize(kSlotFrame).width;
 
     // The rows fill from the bottom right, which leaves the shortest on top.
     auto* block = Node::create();

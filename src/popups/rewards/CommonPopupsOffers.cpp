@@ -113,8 +113,13 @@ void CommonPopups::showUnlimitedLivesAd(Callback onClose) {
     PopupBuilder popup;
     addLivesHeading(
         popup, _x("Buy 195 or more gems\nand receive 2 hours of\nunlimited lives!", "Unlimited Lives Ad Popup"), 1.1f);
-    showLivesPopup(popup, 1.92f, _x("Continue", "Unlimited Lives Ad Popup, Click to Go to Gem Shop"),
-                   popup.closeHandlerInstead([] { GemsShopPopup::showGemsShop(); }), std::move(onClose));
+    // Whatever popup follows the advert must be up before the shop, which it would otherwise replace.
+    const Continuation next(std::move(onClose));
+    const auto openShop = [next] {
+        next.dismissAndRun();
+        GemsShopPopup::showGemsShop();
+    };
+    showLivesPopup(popup, 1.92f, _x("Continue", "Unlimited Lives Ad Popup, Click to Go to Gem Shop"), openShop, next);
 }
 
 void CommonPopups::showUnlimitedLivesAcquired(Callback onClose) {

@@ -116,8 +116,10 @@ std::string weeklyGemsText(int gems) {
         std::to_string(gems));
 }
 
-void payWeeklyGems(int gems) {
+/// A map that is reloaded under the popup opens a second one, and only one of them may pay the weeks that were due.
+void payWeeklyGems(int gems, bool forPastWeeks) {
     auto* game = GameManager::getInstance();
+    if (forPastWeeks && game->isVIPEnabled() && game->getWeeklyVIPAwardGems() == 0) return;
     SDKHelper::logEvent("Collect VIP Weekly Reward", {{"level", std::to_string(game->getLatestLevel())}});
     game->setWallet(game->getWallet() + gems, true);
     game->resetWeeklyVIPAwardTimer();
@@ -130,16 +132,18 @@ void CommonPopups::showVIPSalesPopup() {
     const bool member = GameManager::getInstance()->isVIPEnabled();
     PopupBuilder popup;
     const float y = addBenefits(popup, addHeader(popup), member);
+    float width = frameSize(kHeaderGems).width;
+    for (const Node* row : popup.content()->children()) width = std::max(width, row->width());
     const float bottom = member ? addMembership(popup, y) : addOffer(popup, y);
-    const float width = std::max(frameSize(kHeaderGems).width, frameSize("VIP_item_gems").width);
     showUnderGems(popup, {.size = {width, -bottom}, .stripes = false}, 1);
 }
 
 void CommonPopups::showVIPRewardDelivery(Callback onClose) {
     // A new member has no week behind them yet, and gets the first gems in advance. Nothing would offer those
     // again, which is why the back key pays too.
-    const int gems = std::max(GameManager::getInstance()->getWeeklyVIPAwardGems(), GameManager::kWeeklyVIPGems);
-    const Continuation pay([gems] { payWeeklyGems(gems); });
+    const int due = GameManager::getInstance()->getWeeklyVIPAwardGems();
+    const int gems = std::max(due, GameManager::kWeeklyVIPGems);
+    const Continuation pay([=] { payWeeklyGems(gems, due > 0); });
     PopupBuilder popup([pay, onClose = std::move(onClose)] {
         pay();
         runIfSet(onClose);
