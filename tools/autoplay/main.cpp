@@ -1,76 +1,100 @@
-// Loads the game once, then plays every run in a copy of this process.
+// Has the bot play the levels that the command line names, and prints what came of each run.
 
-#include <sys/mman.h>
-#include <sys/resource.h>
-#include <unistd.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
-#include <span>
+#include <filesystem>
 #include <stdexcept>
 
-#include "autoplay/Run.h"
+#include "autoplay/Arena.h"
+#include "autoplay/Options.h"
+#include "engine/io/Files.h"
 #include "model/GameManager.h"
-#include "play/level/GameplayLayer.h"
-#include "support/ChildProcess.h"
-#include "support/Harness.h"
-#include "support/LevelSetup.h"
-#include "ui/CommonUIElements.h"
 
 namespace {
 
-/// Runs are reported in order, a batch at a time.
-constexpr std::size_t kRunsPerJobInABatch = 24;
-/// A run that is caught in a loop within one frame is ended, and counts as crashed.
-constexpr rlimit kProcessorSeconds{60, 60};
+/// A level to be played.
+struct Subject {
+    /// The number that is reported, and the place on the map at which it is played.
+    int number = 0;
+    int place = 0;
+    /// Both are set for a level from a file.
+    std::string file;
+    std::shared_ptr<const LevelData> document;
+};
 
-/// Memory that child processes write and this one reads; it is given back when the process ends.
-std::span<RunResult> sharedResults(std::size_t count) {
-    void* memory = mmap(nullptr, count * sizeof(RunResult), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED) throw std::runtime_error("there is no memory for that many runs");
-    const std::span results(static_cast<RunResult*>(memory), count);
-    std::ranges::uninitialized_default_construct(results);
-    return results;
+Subject readSubject(const std::string& file) {
+    const std::optional<std::string> text = files().read(std::filesystem::absolute(file));
+    if (!text) throw std::invalid_argument("cannot read " + file);
+    const ParsedLevel parsed = parseLevelDocument(*text);
+    if (!parsed.level) throw std::invalid_argument(file + ": " + parsed.problem);
+    const int number = parsed.level->level;
+    const bool onMap = number >= 1 && number <= GameManager::getInstance()->getTotalLevels();
+    return {number, onMap ? number : 1, file, std::make_shared<LevelData>(*parsed.level)};
 }
 
-/// Replaces the terminal's current line, and leaves the cursor at its start.
-void showStatus(const std::string& text) {
-    if (isatty(STDERR_FILENO)) std::fprintf(stderr, "\33[K%s\r", text.c_str());
-}
-
-/// Reading the fonts would otherwise take each run longer than its play.
-void loadFonts() {
-    for (int style = 0; style <= static_cast<int>(LabelStyle::BerryJarLabel); ++style) {
-        CommonUIElements::ruderLabel(static_cast<LabelStyle>(style), "0");
+std::vector<Subject> listSubjects(const Options& options) {
+    GameManager::getInstance()->currentEvent = options.event;
+    const int total = GameManager::getInstance()->getTotalLevels();
+    if (options.lastLevel > total) throw std::invalid_argument("that map has " + std::to_string(total) + " levels");
+    std::vector<Subject> subjects;
+    for (const std::string& file : options.levelFiles) subjects.push_back(readSubject(file));
+    for (int level = std::max(options.firstLevel, 1); level <= options.lastLevel; ++level) {
+        subjects.push_back({.number = level, .place = level});
     }
+    return subjects;
+}
+
+std::vector<Run> listRuns(const Options& options, const std::vector<Subject>& subjects) {
+    std::vector<Run> runs;
+    for (const Subject& subject : subjects) {
+        for (int run = 0; run < options.runs; ++run) {
+            runs.push_back({.event = options.event,
+                            .level = subject.place,
+                            .seed = options.seed + run,
+                            .moves = options.moves,
+                            .policy = options.policy,
+                            .until = options.until,
+                            .standIn = subject.document});
+        }
+    }
+    return runs;
+}
+
+std::string jsonLine(const Subject& subject, int seed, const RunResult& result) {
+    rapidjson::StringBuffer line;
+    rapidjson::Writer writer(line);
+    const auto number = [&](const char* key, long value) { writer.Key(key) && writer.Int64(value); };
+    const auto text = [&](const char* key, const std::string& value) {
+        writer.Key(key) && writer.String(value.c_str());
+    };
+
+    writer.StartObject();
+    number("level", subject.number);
+    number("seed", seed);
+    text("outcome", result.outcomeWord());
+    number("score", result.report.score);
+    number("stars", result.stars);
+    number("movesLeft", result.report.movesLeft);
+    number("frames", result.frames);
+    number("missingAssets", result.missingAssets);
+    number("movesUsed", result.movesUsed);
+    number("goalsLeft", result.report.goalsLeft);
+    number("scoreBeforeBonus", result.report.scoreBeforeBonus);
+    if (subject.document) text("file", subject.file);
+    writer.EndObject();
+    return line.GetString();
 }
 
 bool playAll(const Options& options) {
-    Harness harness;
-    startWithoutScreens(harness);
-    GameManager::getInstance()->currentEvent = options.event;
-    SpritesheetGroups sheets;
-    GameplayLayer::loadSpriteGroups(sheets);
-    loadFonts();
-
+    Arena arena(options.jobs);
     const std::vector<Subject> subjects = listSubjects(options);
-    const std::span<RunResult> results = sharedResults(subjects.size() * options.runs);
-    const auto subjectOf = [&](std::size_t run) -> const Subject& { return subjects[run / options.runs]; };
-    const auto seedOf = [&](std::size_t run) { return options.seed + static_cast<int>(run % options.runs); };
-
-    for (std::size_t done = 0; done < results.size();) {
-        showStatus(std::to_string(done) + " of " + std::to_string(results.size()) + " runs");
-        const std::size_t first = done;
-        const std::size_t batch = std::min(kRunsPerJobInABatch * options.jobs, results.size() - first);
-        runInChildProcesses(batch, options.jobs, [&](std::size_t index) {
-            setrlimit(RLIMIT_CPU, &kProcessorSeconds);
-            results[first + index] = playRun(harness, options, subjectOf(first + index), seedOf(first + index));
-            return true;
-        });
-        showStatus("");
-        for (; done < first + batch; ++done) std::puts(jsonLine(subjectOf(done), seedOf(done), results[done]).c_str());
-        std::fflush(stdout);
+    const std::vector<Run> runs = listRuns(options, subjects);
+    const std::vector<RunResult> results = arena.play(runs);
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        std::puts(jsonLine(subjects[run / options.runs], runs[run].seed, results[run]).c_str());
     }
     return std::ranges::all_of(results, &RunResult::isSound);
 }

@@ -2,7 +2,9 @@
 
 #include "bake/art/ArtJobs.h"
 #include "bake/fonts/FontJobs.h"
+#include "bake/levels/LevelJobs.h"
 #include "bake/sound/SoundJobs.h"
+#include "bake/story/StoryJobs.h"
 
 namespace bake {
 
@@ -14,6 +16,8 @@ std::set<std::string> bakeAll(Project& project, const std::string& assetsFolder)
         [&] { return artJobs(project, catalogue); },
         [&] { return fontJobs(project, catalogue); },
         [&] { return soundJobs(project, catalogue); },
+        [&] { return levelJobs(project); },
+        [&] { return storyJobs(project); },
     };
     std::vector<Job> jobs;
     for (const auto& plan : steps) {

@@ -1,6 +1,8 @@
 #include "model/data/LevelData.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <utility>
 
@@ -67,4 +69,15 @@ ParsedLevel parseLevelDocument(const std::string& json, int leadingItems) {
     if (!document.HasMember("peanut")) return refusal("it lacks the member peanut");
     level.peanut = document["peanut"].IsTrue();
     return withFittingLayout(std::move(level), leadingItems);
+}
+
+std::string writeLevelDocument(const LevelData& level) {
+    rapidjson::StringBuffer json;
+    rapidjson::Writer writer(json);
+    writer.StartObject();
+    for (const auto& [name, field] : kNumbers) writer.Key(name) && writer.Int(level.*field);
+    for (const auto& [name, field] : kTexts) writer.Key(name) && writer.String((level.*field).c_str());
+    writer.Key("peanut") && writer.Bool(level.peanut);
+    writer.EndObject();
+    return json.GetString();
 }

@@ -43,3 +43,4 @@ struct ParsedLevel {
 
 /// Reads a level's JSON document. The layout must hold one item for each cell after its `leadingItems`.
 ParsedLevel parseLevelDocument(const std::string& json, int leadingItems = 0);
+std::string writeLevelDocument(const LevelData& level);

@@ -22,6 +22,16 @@ inline std::string placeOf(const std::string& file, int line) {
     return file + ":" + std::to_string(line);
 }
 
+/// Runs the work, and names this place in whatever it throws.
+template <class Work>
+void blaming(const std::string& place, Work&& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        throw SourceError(place, error.what());
+    }
+}
+
 /// Collects failures from any thread, so that one bad source does not hide the others.
 class Problems {
 public:

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "bake/core/Error.h"
+
 namespace bake {
 
 std::string_view trimmed(std::string_view text) {
@@ -21,6 +23,37 @@ std::vector<std::string> split(std::string_view text, char separator) {
         start = end + 1;
     }
     return pieces;
+}
+
+std::vector<std::string> wordsOf(std::string_view text) {
+    std::vector<std::string> words;
+    for (text = trimmed(text); !text.empty(); text = trimmed(text.substr(words.back().size()))) {
+        words.emplace_back(text.substr(0, text.find_first_of(kWhiteSpace)));
+    }
+    return words;
+}
+
+std::string joined(const std::vector<std::string>& pieces, std::string_view separator) {
+    std::string text;
+    for (size_t i = 0; i < pieces.size(); ++i) text.append(i > 0 ? separator : "").append(pieces[i]);
+    return text;
+}
+
+void forEachLine(std::string_view text, const std::string& file, const std::function<void(std::string_view)>& read) {
+    int number = 0;
+    for (const std::string& line : split(text, '\n')) {
+        ++number;
+        if (!trimmed(line).empty()) blaming(placeOf(file, number), [&] { read(trimmed(line)); });
+    }
+}
+
+int wholeNumber(std::string_view text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    if (error != std::errc() || end != text.end()) {
+        throw std::runtime_error("\"" + std::string(text) + "\" is not a whole number");
+    }
+    return number;
 }
 
 std::optional<double> parseNumber(std::string_view text) {

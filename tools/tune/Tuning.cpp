@@ -1,0 +1,70 @@
+#include "tune/Tuning.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kTuningRuns = 40;
+constexpr int kFewestMoves = 12;
+constexpr int kSpareMoves = 12;
+/// Star scores are multiples of this.
+constexpr int kScoreStep = 50;
+constexpr int kLastSeed = 60;
+
+int roundedScore(int score) {
+    return (score + kScoreStep / 2) / kScoreStep * kScoreStep;
+}
+
+}  // namespace
+
+int movesFor(const Outcomes& scouted, int aim) {
+    return std::clamp(movesToWin(scouted, aim) + (aim == 100 ? kSpareMoves : 0), kFewestMoves, Trials::kMostMoves);
+}
+
+std::array<int, 3> starsFor(std::vector<int> scores) {
+    std::ranges::sort(scores);
+    const int first = std::max(roundedScore(scores.front() * 2 / 3), kScoreStep);
+    const int second = std::max(roundedScore(scores[scores.size() / 2]), first + kScoreStep);
+    const int third = std::max(roundedScore(scores[(scores.size() - 1) * 5 / 6]), second + kScoreStep);
+    return {first, second, third};
+}
+
+void tuneLevels(Trials& trials, Levels& levels, Proofs& proofs) {
+    Seeds winners;
+    for (const auto& [id, scouted] : trials.scout(levels, kTuningRuns)) {
+        LevelSource& level = levels.at(id);
+        level.moves = movesFor(scouted, level.aim);
+        proofs[id] = {};
+        for (const auto& [seed, run] : scouted) {
+            if (run.won() && run.movesUsed <= level.moves) winners[id].push_back(seed);
+        }
+    }
+    // The bonus at the end depends on the moves that are left, so the wins are played once more for their scores.
+    for (const auto& [id, outcomes] : trials.playOut(levels, winners)) {
+        std::vector<int> scores;
+        for (const auto& [seed, run] : outcomes) {
+            if (run.won()) scores.push_back(run.report.score);
+        }
+        if (!scores.empty()) levels.at(id).stars = starsFor(scores);
+        proofs[id] = {winners.at(id).front(), static_cast<int>(100 * scores.size() / kTuningRuns)};
+    }
+}
+
+std::vector<LevelId> renewSeeds(Trials& trials, const Levels& levels, Proofs& proofs) {
+    Seeds open;
+    for (const auto& [id, level] : levels) open[id] = {proofs[id].seed};
+    for (int nextSeed = 1; !open.empty() && nextSeed <= kLastSeed; ++nextSeed) {
+        for (const auto& [id, outcomes] : trials.playOut(levels, open)) {
+            const auto& [seed, run] = *outcomes.begin();
+            if (run.won()) {
+                proofs[id].seed = seed;
+                open.erase(id);
+            } else {
+                open[id] = {nextSeed};
+            }
+        }
+    }
+    std::vector<LevelId> unproven;
+    for (const auto& [id, seeds] : open) unproven.push_back(id);
+    return unproven;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "tune/Trials.h"
+
+/// The moves that a level is given. One that aims at 100 percent gets some to spare, for beginners.
+int movesFor(const Outcomes& scouted, int aim);
+
+/// Star scores that nearly all, half and a sixth of these winning scores reach.
+std::array<int, 3> starsFor(std::vector<int> scores);
+
+/// Sets the moves and the star scores of the levels, and notes their win rates.
+void tuneLevels(Trials& trials, Levels& levels, Proofs& proofs);
+
+/// Keeps each level's seed while it still wins, and otherwise looks for one that does. Returns the levels for
+/// which there is none.
+std::vector<LevelId> renewSeeds(Trials& trials, const Levels& levels, Proofs& proofs);

@@ -1,0 +1,86 @@
+// Sets the moves and star scores of levels from the bot's play, and records a seed that wins each.
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+#include <thread>
+
+#include "bake/core/Files.h"
+#include "bake/core/Text.h"
+#include "tune/Tuning.h"
+#include "tune/WinRatePlot.h"
+
+namespace {
+
+constexpr char kUsage[] = R"(usage: tune [--seeds] [--jobs N] [FILE.level...]
+
+Has the bot play the named levels, or all, and rewrites their moves and stars, content/levels/proofs.csv and
+docs/win-rates.svg.
+
+  --seeds    only replace the recorded seeds that no longer win
+  --jobs N   runs at a time (one for each core)
+
+The exit status is 1 when a run is stuck or crashed or a level cannot be won, and 2 for a bad request.
+)";
+
+struct Request {
+    bool seedsOnly = false;
+    int jobs = static_cast<int>(std::thread::hardware_concurrency());
+    std::vector<LevelId> levels;
+};
+
+Request parseRequest(const std::vector<std::string>& arguments) {
+    Request request;
+    for (auto next = arguments.begin(); next != arguments.end(); ++next) {
+        if (*next == "--seeds") {
+            request.seedsOnly = true;
+        } else if (*next == "--jobs" && next + 1 != arguments.end()) {
+            request.jobs = bake::wholeNumber(*++next);
+        } else {
+            request.levels.push_back(LevelId::ofFile(*next));
+        }
+    }
+    return request;
+}
+
+Levels levelsNamed(const std::vector<LevelId>& ids) {
+    const Levels all = loadLevels();
+    Levels named;
+    for (const LevelId id : ids) {
+        if (!all.contains(id)) throw std::invalid_argument("there is no level " + id.name());
+        named[id] = all.at(id);
+    }
+    return ids.empty() ? all : named;
+}
+
+bool serve(const Request& request) {
+    Levels levels = levelsNamed(request.levels);
+    Proofs proofs = loadProofs();
+    Trials trials(std::max(request.jobs, 1));
+    if (!request.seedsOnly) {
+        tuneLevels(trials, levels, proofs);
+        for (const auto& [id, level] : levels) {
+            saveLevel(id, level);
+            std::printf("%s: %d moves win %d%% (aim %d%%)\n", id.name().c_str(), level.moves, proofs[id].winRate,
+                        level.aim);
+        }
+        bake::writeFile(sourcePath("docs/win-rates.svg"), winRatePlot(proofs));
+    }
+    const std::vector<LevelId> unproven = renewSeeds(trials, levels, proofs);
+    saveProofs(proofs);
+    for (const LevelId id : unproven) std::fprintf(stderr, "%s: the bot cannot win it\n", id.name().c_str());
+    return unproven.empty() && trials.allCameToAnEnd();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (std::ranges::count(arguments, "--help") > 0) return std::fputs(kUsage, stdout) < 0;
+    try {
+        return serve(parseRequest(arguments)) ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tune: %s\n\n%s", error.what(), kUsage);
+        return 2;
+    }
+}
