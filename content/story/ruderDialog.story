@@ -234,7 +234,7 @@ snomn_cheerful             | right | Welcome! Can I offer you a nice cold drink?
 princess_happy             | left  | No, thank you. Mother was right about the scarf.
 
 [during 210]
-cat                        | top   | Match the frozen jubbies to break the ice.
+cat                        | top   | Frozen solid! Match beside the ice to break it.
 cat                        | top   | Ice spreads after every move that breaks none. Brrr.
 
 [after 227]

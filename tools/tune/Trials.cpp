@@ -31,8 +31,7 @@ std::map<LevelId, Outcomes> Trials::play(const Levels& levels, const Seeds& seed
         outcomes[id][runs[i].seed] = results[i];
         if (results[i].cameToAnEnd()) continue;
         allCameToAnEnd_ = false;
-        std::fprintf(stderr, "%s %s with seed %d:\n%s\n", id.name().c_str(), results[i].outcomeWord(), runs[i].seed,
-                     levels.at(id).format().c_str());
+        std::fprintf(stderr, "%s %s with seed %d\n", id.name().c_str(), results[i].outcomeWord(), runs[i].seed);
     }
     return outcomes;
 }
