@@ -385,7 +385,9 @@ public:
     long getUnityAdsWatchedTime() const;
     void setUnityAdsWatchedTime(long time);
     /// -1 until the quest starts.
+    static constexpr int kNoBerryQuest = -1;
     int getQuestBerries() const;
+    bool isBerryQuestRunning() const { return getQuestBerries() >= 0; }
     void setQuestBerries(int berries);
     bool getLogResourcesAndSinks() const;
     void setLogResourcesAndSinks(bool log);

@@ -106,7 +106,7 @@ void GameManager::setUnityAdsWatchedTime(long time) {
 }
 
 int GameManager::getQuestBerries() const {
-    return saved::number(kDefaultsKeyQuestBerries, kUnset);
+    return saved::number(kDefaultsKeyQuestBerries, kNoBerryQuest);
 }
 
 void GameManager::setQuestBerries(int berries) {

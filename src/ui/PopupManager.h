@@ -54,6 +54,8 @@ public:
 
     /// Null when there is none. A popup that is on its way out is no longer current.
     Node* currentPopup() const { return current_.node; }
+    /// Whether a dismissed popup is still on its way out, and so has yet to run its close callback.
+    bool isPopupLeaving() const { return !leaving_.empty(); }
     const std::string& currentPopupName() const { return current_.name; }
 
     /// The current popup's `onClose`, which may be replaced while it is shown.

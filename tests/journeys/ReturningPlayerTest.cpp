@@ -115,9 +115,6 @@ TEST_F(ReturningPlayerTest, TheStarterPackSurvivesAFailedPaymentAndIsSoldOnce) {
 }
 
 TEST_F(ReturningPlayerTest, TheBerryQuestPaysForAFullBasketOnly) {
-    // The quest belongs to one group of a split test.
-    saved::set(GameManager::kDefaultsKeyABTestSerial, 4);
-    saved::commit(GameManager::kDefaultsKeyABTestGroup, 1);
     openMapAtLevel(13);
     waitForEntrance(*this);
     Belongings expected = belongings();

@@ -2,6 +2,7 @@
 #include "model/Calendar.h"
 #include "model/SavedState.h"
 #include "screens/SplashLayer.h"
+#include "screens/collection/CharacterCollectionLayer.h"
 #include "screens/map/GoldHeartsButton.h"
 #include "screens/map/Versions.h"
 #include "ui/LoadingLayer.h"
@@ -131,6 +132,72 @@ TEST_F(EntranceTest, ANewGoldHeartIsCountedWhenItLands) {
     waitForEntrance(*this);
     EXPECT_TRUE(showsText("2/3", findNode<GoldHeartsButton>()));
     EXPECT_EQ(game->newGoldHeartLevel, 0);
+}
+
+TEST_F(EntranceTest, EachVisitMakesOneAnnouncementInAFixedOrder) {
+    becomePlayerAtLevel(25);
+    scriptedJava().answer("getPlatformName", std::string("GOOGLE_PLAY"));
+    scriptedJava().answer("checkFacebookEnabled", true);
+    game->storeVersion = "999.0";
+    game->unlimitedLivesSchedule = {{"2000-01-01", "00:00:00", "2030-01-01", "00:00:00"}};
+    game->unlimitedLivesScheduleValid = true;
+    game->unlimitedLivesAdDone = game->starterPackShown = false;
+
+    for (const char* text : {"UPDATE NOW", "sign in with Google", "Enjoy our gift", "Buy 195 or more gems", "x30",
+                             "Connect to Facebook"}) {
+        SCOPED_TRACE(text);
+        // The daily reminder is used up by any visit, even one that has something else to announce.
+        saved::commit(GameManager::kDefaultsKeyFacebookReminderLastTime, 0L);
+        openMap(*this);
+        advance(1);
+        ASSERT_TRUE(popupShows(text)) << testing::PrintToString(visibleTexts());
+        pressBackKey();
+        waitForEntrance(*this);
+        EXPECT_FALSE(popups->currentPopup());
+    }
+    EXPECT_TRUE(openMap(*this)->isEntranceOver());
+}
+
+TEST_F(EntranceTest, ANewCharacterComesFirstAndLeadsThroughTheCollectionToTheNextLevel) {
+    const int level = game->getCharacterMapLevel(0);
+    becomePlayerAtLevel(level);
+    game->setLastLevel(level, game->setScore(game->getScoreGoal(level).front(), level));
+    game->storeVersion = "999.0";
+    openMap(*this);
+    waitForPopup("You unlocked");
+    EXPECT_EQ(game->getCharacterNeedsUnlockAnimation(), 0);
+
+    tapText("Go to Characters");
+    waitForNode<CharacterCollectionLayer>();
+    EXPECT_TRUE(game->levelUnlockPending);
+    const std::string details = "Level " + std::to_string(level + 1);
+    for (int presses = 0; presses < 20 && !popupShows(details); ++presses) {
+        pressBackKey();
+        advance(1);
+    }
+    EXPECT_TRUE(popupShows(details));
+    EXPECT_FALSE(game->newVersionPopupShown) << "the character was this visit's announcement";
+}
+
+TEST_F(EntranceTest, WinningLevelTwelveStartsTheBerryQuestOnce) {
+    justWon(12);
+    openMap(*this);
+    EXPECT_FALSE(findByFrame("specialberries_mapbutton"));
+    waitForPopup("Berry Quest!");
+    pressBackKey();
+    pressBackKey();
+    EXPECT_FALSE(LoadingLayer::isBusy) << "the level's details would open over the splash screen";
+    waitForPopup("Level 13");
+    EXPECT_EQ(game->getQuestBerries(), 0);
+    EXPECT_TRUE(findByFrame("specialberries_mapbutton") && findByFrame("specialberry_bubble"));
+
+    pressBackKey();
+    game->setQuestBerries(5);
+    openMap(*this);
+    waitForEntrance(*this);
+    tapLevel(*this, 13);
+    EXPECT_TRUE(popupShows("Level 13"));
+    EXPECT_EQ(game->getQuestBerries(), 5);
 }
 
 TEST(VersionsTest, ComparesNumberByNumber) {

@@ -131,7 +131,7 @@ void GameplayLayer::addHud() {
     addChild(hud, kZHud);
     addChild(hud->cheerleader, kZCheerleader);
 
-    if (game->getQuestBerries() >= 0) {
+    if (game->isBerryQuestRunning()) {
         BerryJar* jar = hud->berryJar;
         addChild(jar, kZCheerleader);
         const Rect figure = CommonUIElements::getCascadeBoundingBox(hud->cheerleader);

@@ -92,7 +92,7 @@ void MapLayer::addQuestBear() {
     questBear_ = add(Sprite::fromFrame("map_questbear"),
                      {1.65f * after.x - 0.65f * beside.x, 0.9f * beside.y + 0.1f * before.y}, kZIcons);
     berryBubble_ = questBear_->add(thoughtBubble("specialberry_bubble", 0.6f, 0.72f), questBear_->at(-0.4f, 0.9f), 1);
-    berryBubble_->setVisible(GameManager::getInstance()->getQuestBerries() >= 0);
+    berryBubble_->setVisible(GameManager::getInstance()->isBerryQuestRunning());
 }
 
 void MapLayer::addButtons() {

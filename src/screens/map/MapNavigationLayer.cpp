@@ -1,5 +1,6 @@
 #include "screens/map/MapNavigationLayer.h"
 
+#include "screens/ScreenParts.h"
 #include "screens/map/MapLayer.h"
 #include "screens/map/MapTiles.h"
 #include "screens/map/MenuLayer.h"
@@ -38,9 +39,7 @@ bool MapNavigationLayer::init(MenuLayer* mapScreen) {
     if (!frame) return false;
     addList(frame);
     addEventListener();
-    setSize(frame->size());
-    setAnchor(kAnchorCenter);
-    add(frame, center());
+    wrapPopupFrame(this, frame);
     return true;
 }
 

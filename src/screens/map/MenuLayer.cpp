@@ -19,15 +19,7 @@ namespace {
 using DialogLocation = GameManager::DialogLocation;
 
 constexpr int kDialogBackgroundOpacity = 127;
-
 constexpr int kBerryQuestLevel = 13;
-constexpr int kBerryQuestTestSerial = 4;
-constexpr int kBerryQuestTestGroup = 1;
-
-bool isInBerryQuestTest() {
-    GameManager* game = GameManager::getInstance();
-    return game->getABTestSerial() == kBerryQuestTestSerial && game->getABTestGroup() == kBerryQuestTestGroup;
-}
 
 }  // namespace
 
@@ -118,7 +110,7 @@ void MenuLayer::addLivesMeter(bool lifeLost) {
 // The road into a level.
 
 void MenuLayer::loadLevelForTapLocation(Vec2 world) {
-    if (mapLayer->isBerryQuestBearTapped(world) && GameManager::getInstance()->getQuestBerries() >= 0) {
+    if (mapLayer->isBerryQuestBearTapped(world) && GameManager::getInstance()->isBerryQuestRunning()) {
         showBerryQuest();
     } else if (const int level = mapLayer->getLevelForTouchLocation(world)) {
         loadLevel(level);
@@ -130,9 +122,7 @@ void MenuLayer::loadLevel(int level) {
     openLatestLevel = false;
     if (level > game->getTotalLevels()) return;
 
-    // The story of the quest's level is for those who are offered the quest.
-    const bool storyDue =
-        (level != kBerryQuestLevel || isInBerryQuestTest()) && !game->getViewedDialog(level, DialogLocation::PreLevel);
+    const bool storyDue = !game->getViewedDialog(level, DialogLocation::PreLevel);
     if (storyDue && playDialog(game->getDialog(level, DialogLocation::PreLevel), DialogLocation::PreLevel, level))
         return;
     if (offerBerryQuest(level)) return;
@@ -161,10 +151,11 @@ void MenuLayer::dialogHasEnded(int level, DialogLocation location, bool) {
 
 // The berry quest.
 
+/// The quest begins before the first try at its level, however the offer is closed.
 bool MenuLayer::offerBerryQuest(int level) {
     GameManager* game = GameManager::getInstance();
     const bool firstTry = game->getLastLevelAttempt() == 0 && game->getLatestLevel() <= kBerryQuestLevel;
-    if (level != kBerryQuestLevel || !isInBerryQuestTest() || !firstTry || berryQuestOffered) return false;
+    if (level != kBerryQuestLevel || !firstTry || berryQuestOffered || game->isBerryQuestRunning()) return false;
     berryQuestOffered = true;
     CommonPopups::showBerryQuestPopup(whileAlive(this, [this, game] {
         game->setQuestBerries(0);
@@ -185,11 +176,11 @@ void MenuLayer::showBerryQuest() {
         mapLayer->hideBerryQuestBubble();
         game->setWallet(game->getWallet() + kBerryQuestGems, true);
         game->animateWallet(game->getWallet());
-        game->setQuestBerries(-1);
+        game->setQuestBerries(GameManager::kNoBerryQuest);
     }));
 }
 
-/// Between two steps of the entrance the key does nothing, or the next popup would open over the splash screen.
+/// The key does not leave while one popup may yet lead to another, which would then open over the splash screen.
 void MenuLayer::onBackKey() {
     PopupManager* popups = PopupManager::getInstance();
     if (popups->busyShroud() || LoadingLayer::isBusy || MapNavigationLayer::isBusy ||
@@ -200,7 +191,7 @@ void MenuLayer::onBackKey() {
         dialog->showNextDialog();
     } else if (popups->currentPopup()) {
         popups->dismissPopup(true);
-    } else if (isEntranceOver()) {
+    } else if (isEntranceOver() && !popups->isPopupLeaving()) {
         GameManager::getInstance()->gotoSplashScene();
     }
 }

@@ -93,6 +93,9 @@ void MenuLayer::addLeftButtons(Menu* menu) {
 void MenuLayer::addRightButtons(Menu* menu) {
     const auto cornerFor = [this](const Node* button) { return at(1, 0) + button->at(-0.6f, 0.6f); };
 
+    // Where the two overlap, the hearts lie over the collection.
+    collectionButton = CharacterCollectionButton::create();
+    auto* collection = menu->add(Button::create(collectionButton, [this] { showCollection({}); }), {});
     goldHeartsButton = GoldHeartsButton::create();
     auto* hearts = menu->add(Button::create(goldHeartsButton, spendGoldHearts), cornerFor(goldHeartsButton));
     if (getPlatformName() == kPlatformAmazon) {
@@ -100,14 +103,12 @@ void MenuLayer::addRightButtons(Menu* menu) {
         menu->add(shirts, cornerFor(shirts));
         hearts->setPosition(shirts->position() + Vec2{0.06f * hearts->width(), 0.85f * shirts->height()});
     }
-
-    collectionButton = CharacterCollectionButton::create();
-    auto* collection = Button::create(collectionButton, [this] { showCollection({}); });
-    menu->add(collection, hearts->position() + collection->at(-0.06f, 0.9f));
+    collection->setPosition(hearts->position() + collection->at(-0.06f, 0.9f));
 
     berryQuestItem = Button::create(BerryQuestButton::create(), [this] { showBerryQuest(); });
     menu->add(berryQuestItem.get(), collection->position() + berryQuestItem->at(0.06f, 0.82f));
-    berryQuestItem->setVisible(GameManager::getInstance()->getQuestBerries() <= kBerryQuestBerries);
+    const GameManager* game = GameManager::getInstance();
+    berryQuestItem->setVisible(game->isBerryQuestRunning() && game->getQuestBerries() <= kBerryQuestBerries);
 }
 
 /// The icons of the events that are running stack down the right edge without gaps. On a short screen those
