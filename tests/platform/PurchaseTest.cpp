@@ -125,12 +125,16 @@ TEST_F(Purchase, TheStarterPackBringsGemsAndBoosters) {
     EXPECT_THAT(lastPostTo("/jfspurchase/"), HasSubstr("starterpack01&Amount=1.000000&Price=199.000000"));
 }
 
-TEST_F(Purchase, MembershipAndMovesArriveWithoutAPopup) {
+TEST_F(Purchase, MembershipBringsItsFirstGemsAndMovesArriveWithoutAPopup) {
     buy("vip30days");
     EXPECT_TRUE(game->isVIPEnabled());
     for (const char* endpoint : {"/jfspurchase/", "/jfspurchasev/"}) {
         EXPECT_THAT(lastPostTo(endpoint), HasSubstr("&Name=VIP&Amount=0.000000&Price=15.000000"));
     }
+    PopupManager::getInstance()->dismissPopup();
+    advance(2);
+    EXPECT_EQ(gemsGained(), 25);
+
     buy("extramoves01");
     EXPECT_EQ(owned(Booster::Geletime), 1);
     EXPECT_FALSE(isBusy());
