@@ -14,9 +14,7 @@ namespace {
 using DialogLocation = GameManager::DialogLocation;
 using LevelState = GameEvent::LevelState;
 
-constexpr int kZMarker = 1;
-constexpr int kZHeader = 10;
-constexpr int kZDialog = 16;
+constexpr char kHeaderFrame[] = "event_header";
 constexpr int kDialogOpacity = 127;
 constexpr int kClosedTag = 0;
 constexpr int kOpenTag = 1;
@@ -127,9 +125,13 @@ void EventLayer::addMenu() {
     addHeader();
 }
 
+float EventLayer::headerBottom() const {
+    return height() - std::min(0.14f * height(), frameSize(kHeaderFrame).height);
+}
+
 void EventLayer::addHeader() {
-    auto* header = Sprite::fromFrame("event_header");
-    header->setScale(std::min(0.14f * height() / header->height(), 1.0f));
+    auto* header = Sprite::fromFrame(kHeaderFrame);
+    header->setScale((height() - headerBottom()) / header->height());
     add(header, at(0.5f, 1), kAnchorTop, kZHeader);
     header->add(CommonUIElements::ruderLabel(LabelStyle::MapTitles, gameEvent->title(), 0.255f * header->height()),
                 header->at(0.5f, 0.72f));

@@ -35,6 +35,7 @@ public:
 
 private:
     static constexpr int kNoLevel = -1;
+    enum ZOrder { kZMarker = 1, kZHeader = 10, kZFlyingCard, kZDialog = 16 };
 
     // The map (EventLayer.cpp)
 
@@ -42,6 +43,7 @@ private:
     void addMarker(GameEvent::LevelState state);
     void addMenu();
     void addHeader();
+    float headerBottom() const;
     void addEventListener();
     void onTouchEnded(const Touch& touch);
     void onBackKey();
@@ -56,6 +58,7 @@ private:
     void addThanksgivingBoosters();
     void addChristmasBoosters();
     void hangBoosters(const BoosterDisplay& display);
+    void lowerBoostersBelowHeader();
     void addCardPrize();
 
     void animatePrize();
@@ -79,6 +82,8 @@ private:
     Sprite* mapSprite = nullptr;
     RefPtr<DialogLayer> dialogLayer;
     float mapScale = 1;
+    /// How far below their places on the map the boosters hang.
+    float boosterLowering = 0;
     /// The level whose details open when its story has been told.
     int pendingLevel = kNoLevel;
     bool introPending = false;

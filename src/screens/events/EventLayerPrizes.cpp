@@ -147,6 +147,16 @@ void EventLayer::hangBoosters(const BoosterDisplay& display) {
         boosterSprites.push_back(mapSprite->add(sprite, mapSprite->at(booster.place.x, booster.place.y), display.anchor,
                                                 display.zOrder + booster.zOrder));
     }
+    lowerBoostersBelowHeader();
+}
+
+/// The shorter the screen, the further the header reaches down into the picture.
+void EventLayer::lowerBoostersBelowHeader() {
+    const float ceiling = mapSprite->toLocal({0, headerBottom()}).y;
+    for (const Sprite* sprite : boosterSprites) {
+        boosterLowering = std::max(boosterLowering, sprite->boundingBox().maxY() - ceiling);
+    }
+    for (Sprite* sprite : boosterSprites) sprite->setY(sprite->y() - boosterLowering);
 }
 
 void EventLayer::dropBoosters(const BoosterDisplay& display) {
@@ -160,7 +170,7 @@ void EventLayer::dropBoosters(const BoosterDisplay& display) {
             addBurst(mapSprite, "Particles/bombCreated.plist", middle)->setScale(sprite->scale());
         };
         const float drop = display.boosters[i].drop;
-        const float distance = drop * sprite->height() * display.fallMultiplier;
+        const float distance = drop * sprite->height() * display.fallMultiplier - boosterLowering;
         // Every third one, so that neighbours do not fall one after the other.
         sprite->run(
             sequence(delay(3 * i % count * kDropInterval), call(flash), playSound("Audio/stripe_created"),
@@ -216,9 +226,10 @@ void EventLayer::animatePumpkingCard() {
     if (prizeSprite->parent() == this) return;
 
     prizeSprite->removeFromParent();
-    add(prizeSprite, prizeSprite->position() - mapSprite->center() + mapSprite->position(), 1);
+    add(prizeSprite, prizeSprite->position() - mapSprite->center() + mapSprite->position(), kZFlyingCard);
     addBurst(prizeSprite, "Particles/pumpkingUnlock.plist", prizeSprite->center(), -1)->setScale(mapScale);
-    Action* flight = sequence(sineOut(moveBy(0.8f, prizeSprite->at(0, 0.5f))), sineIn(moveTo(1.2f, at(0.5f, 0.6f))));
+    const float rise = std::min(prizeSprite->height() / 2, headerBottom() - prizeSprite->y());
+    Action* flight = sequence(sineOut(moveBy(0.8f, {0, rise})), sineIn(moveTo(1.2f, at(0.5f, 0.6f))));
     prizeSprite->run(sequence(delay(0.2f), together(scaleTo(1.5f, 1), flight, sequence(delay(1.2f), fadeOut(0)))));
 
     for (Sprite* lantern : boosterSprites) lantern->run(sequence(delay(0.2f), fadeOut(1)));
