@@ -15,6 +15,10 @@ namespace {
 constexpr char kBaseFrame[] = "map_navigation_base";
 constexpr const char* kMedals[] = {"gold", "silver", "bronze"};
 constexpr int kRowsInView = 4;
+/// In row heights: from one row to the next, and from the list's ends to its outer rows, which stay clear of the
+/// title and the button.
+constexpr float kRowStep = 0.9f;
+constexpr float kListMargin = 0.95f;
 constexpr float kBaseScale = 0.85f;
 constexpr float kAvatarScale = 1.45f;
 constexpr float kLastSwapSeconds = 0.75f;
@@ -112,12 +116,12 @@ void RankingUpLayer::addList(const std::vector<Entry>& entries, Node* frame) {
     frame->addChild(scrollView);
 
     listNode = Node::create();
-    listNode->setSize(
-        {1.05f * rowWidth, scrollView->locked ? scrollView->height() : (0.4f + 0.9f * entries.size()) * rowHeight});
+    const float needed = (2 * kListMargin + kRowStep * (std::ssize(entries) - 1)) * rowHeight;
+    listNode->setSize({1.05f * rowWidth, scrollView->locked ? scrollView->height() : needed});
     listNode->setX(frame->width() / 2);
     scrollView->setMovingNode(listNode);
     for (int rank = 0; rank < std::ssize(entries); ++rank) {
-        const float y = listNode->height() - (0.7f + 0.9f * rank) * rowHeight;
+        const float y = listNode->height() - (kListMargin + kRowStep * rank) * rowHeight;
         rows.push_back(listNode->add(makeRow(entries[rank], rank), {0, y}));
     }
     scrollToRow(rows[playerIndex]);

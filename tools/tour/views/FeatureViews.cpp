@@ -123,5 +123,8 @@ TOUR_VIEW(ranking) {
             GameManager::FacebookFriend{.id = name, .name = name, .scores = {score -= 1100}}));
     }
     showAndShoot(tour, RankingUpLayer::create(1, 1200, 9500), "before", 0.9f);
-    shootAfter(tour, 2.6f, "after");
+    shootAfter(tour, 4, "after");
+
+    game->facebookFriends.resize(3);
+    showAndShoot(tour, RankingUpLayer::create(1, 1200, 6000), "short", 0.9f);
 }
