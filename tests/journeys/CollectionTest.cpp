@@ -127,6 +127,14 @@ TEST_F(CollectionTest, TapsExplainButDragsAndLinksOpenNothing) {
     waitForPopup("Get at least two stars on levels 1-");
 }
 
+TEST_F(CollectionTest, AnEventCardThatIsWonAgainStartsWithoutItsOldCountdown) {
+    game->setCharacterRewardLastAwardedTime(GameManager::kPumpkingCard, 1);
+    game->setPumpkingCardUnlockedTime(currentTime());
+    game->setCharacterNeedsUnlockAnimation(GameManager::kPumpkingCard);
+    CharacterCollectionLayer::create();
+    EXPECT_EQ(game->getCharacterRewardLastAwardedTime()[GameManager::kPumpkingCard], 0);
+}
+
 TEST_F(CollectionTest, AnUpgradeRestartsOnlyACountdownThatIsLongerThanTheNewOne) {
     activateCharacters({0});
     for (const long waited : {60L, game->getCharacterCooldown(0, 1) - 60}) {

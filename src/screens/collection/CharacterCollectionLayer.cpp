@@ -20,7 +20,7 @@ GameManager* game() {
 
 void deactivateEventCard() {
     std::vector<int> active = game()->getActivatedCharacters();
-    if (std::erase(active, kEventCard) == 0) return;
+    std::erase(active, kEventCard);
     game()->setActivatedCharacters(active);
     game()->setCharacterRewardLastAwardedTime(kEventCard, 0);
 }

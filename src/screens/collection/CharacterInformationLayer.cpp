@@ -49,7 +49,8 @@ const Character& characterAt(int index) {
     return isListed(index) ? kCharacters[index] : kOtherCharacter;
 }
 
-/// How far a figure stands above the usual place on its background.
+/// How far a figure stands above the usual place on its background. The bear, whose origin is at his feet and not
+/// in his middle, is the one that is not listed.
 float figureRise(const std::string& name) {
     constexpr std::pair<const char*, float> kRises[] = {{"Gladys", -0.05f},   {"Bumball", 0.08f}, {"Malaco", 0.2f},
                                                         {"Bean", 0.08f},      {"Jwok", 0.1f},     {"Inky", 0.04f},
@@ -121,6 +122,7 @@ bool CharacterInformationLayer::init(int character, int currentLevel, int gained
     cheerleader = addFigure(index, {0.5f, 0.64f});
     const bool unlocked = gained > 0 && level == gained;
     const float pictureHeights = unlocked ? addUnlockView(plural) : addInformationView(gained);
+    if (gained > 0) addCollectionButton(pictureHeights);
 
     const Size picture = frameSize("collection_info_background_bandito");
     const float margin = 0.04f * picture.width;
@@ -145,12 +147,13 @@ Cheerleader* CharacterInformationLayer::addFigure(int character, Vec2 place) {
     return background->add(scaled(getCheerleader(character), kFigureScale), background->at(place.x, place.y + rise), 1);
 }
 
-void CharacterInformationLayer::addCollectionButton(float y) {
+/// On the lower edge of a popup of that height.
+void CharacterInformationLayer::addCollectionButton(float pictureHeights) {
     const std::string caption =
         _x("Go to Characters", "Character Information Popup, Click to Go to Character Collection");
     Sprite* button = goldMountedButton(
         caption, 0.5f, [this] { goToCollection(); }, 0.84f);
-    background->add(scaled(button, 0.88f), background->at(0.5f, y));
+    background->add(scaled(button, 0.88f), background->at(0.5f, 0.98f - pictureHeights));
 }
 
 void CharacterInformationLayer::goToCollection() {

@@ -32,7 +32,7 @@ private:
 
     bool isEventCard() const;
     Cheerleader* addFigure(int character, Vec2 place);
-    void addCollectionButton(float y);
+    void addCollectionButton(float pictureHeights);
     void goToCollection();
     void fillStar(int star);
     void shortenCountdown(int from, int to) const;

@@ -71,10 +71,7 @@ float CharacterInformationLayer::addInformationView(int gained) {
         addHint();
         addLevelRows(level - gained);
     }
-    const float pictureHeights = isEventCard() ? 2.35f : 2.95f;
-    if (gained <= 0) return pictureHeights;
-    addCollectionButton(isEventCard() ? -1.57f : -2.17f);
-    return pictureHeights + 0.2f;
+    return isEventCard() ? 2.35f : 2.95f;
 }
 
 void CharacterInformationLayer::addStarRibbon(int filled) {
@@ -86,7 +83,8 @@ void CharacterInformationLayer::addStarRibbon(int filled) {
 void CharacterInformationLayer::addHint() {
     const auto [box, size] = CommonUIElements::createIndentBackground(108);
     background->add(box, background->at(0.5f, -0.45f));
-    Label* hint = box->add(CommonUIElements::bodyLabel(hintText(index, level), 0.36f * size.height), size.at(0, 0.02f));
+    Label* hint =
+        box->add(boxMessage(hintText(index, level), 0.36f * size.height, {0.82f * size.width, 0}), size.at(0, 0.02f));
     if (level >= kMaxCharacterLevel) return;
 
     Sprite* star = numberedStar(level + 1, true).star;
@@ -145,9 +143,7 @@ float CharacterInformationLayer::addUnlockView(bool plural) {
     } else {
         addUnlockMessage(unlockText(index, plural), {0.5f, -0.71f}, {1, 0.6f});
     }
-    const float extra = isEventCard() ? 0.4f : 0;
-    addCollectionButton(-1.51f - extra);
-    return 2.49f + extra;
+    return isEventCard() ? 2.89f : 2.49f;
 }
 
 void CharacterInformationLayer::addEventRewards() {
