@@ -51,7 +51,7 @@ TEST_F(KingdomTest, EveryBoosterHasAChestAndRoomForItsTutorial) {
     for (int level = 1; level < game().getTotalLevels(); ++level) {
         if (!unlocked.insert(game().getChestRewardContent(level).boosterType).second) continue;
         EXPECT_GT(level, 1);
-        EXPECT_FALSE(hasDialog(level + 1, Location::Level) || game().getGoldHeartLevel(level + 1)) << level;
+        EXPECT_FALSE(hasDialog(level, Location::Level) || game().getGoldHeartLevel(level)) << level;
     }
     EXPECT_EQ(unlocked.size(), 10u);
 }
