@@ -33,7 +33,7 @@ Program::Program(const std::string& command) {
 Program::~Program() {
     if (hasEnded()) return;
     terminate();
-    if (!eventually([this] { return hasEnded(); })) kill(id_, SIGKILL);
+    if (!eventually([this] { return hasEnded(); })) kill();
 }
 
 bool Program::prints(const std::string& text) const {
@@ -46,7 +46,13 @@ std::optional<int> Program::exitCode() {
 }
 
 void Program::terminate() const {
-    kill(id_, SIGTERM);
+    ::kill(id_, SIGTERM);
+}
+
+void Program::kill() {
+    if (hasEnded()) return;
+    ::kill(id_, SIGKILL);
+    waitpid(id_, &status_.emplace(), 0);
 }
 
 bool Program::hasEnded() {

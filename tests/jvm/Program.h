@@ -26,6 +26,8 @@ public:
     /// Waits for the end. Nothing when the program runs on or was killed.
     std::optional<int> exitCode();
     void terminate() const;
+    /// Ends it without warning, and waits until it has gone.
+    void kill();
 
 private:
     bool hasEnded();

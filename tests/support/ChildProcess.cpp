@@ -1,5 +1,6 @@
 #include "support/ChildProcess.h"
 
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,4 +69,10 @@ std::vector<std::size_t> runInChildProcesses(std::size_t count, std::size_t atOn
     }
     std::ranges::sort(failed);
     return failed;
+}
+
+void* memorySharedWithChildren(std::size_t bytes) {
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) throw std::runtime_error("There is not enough memory to share");
+    return memory;
 }

@@ -1,12 +1,10 @@
 #include "autoplay/Arena.h"
 
-#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 #include <span>
 #include <stdexcept>
 
@@ -22,15 +20,6 @@ namespace {
 constexpr std::size_t kRunsPerJobInABatch = 48;
 /// A run that is caught in a loop within one frame is ended, and counts as crashed.
 constexpr rlimit kProcessorSeconds{60, 60};
-
-/// Memory that child processes write and this one reads; it is given back when the process ends.
-std::span<RunResult> sharedResults(std::size_t count) {
-    void* memory = mmap(nullptr, count * sizeof(RunResult), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED) throw std::runtime_error("there is no memory for that many runs");
-    const std::span results(static_cast<RunResult*>(memory), count);
-    std::ranges::uninitialized_default_construct(results);
-    return results;
-}
 
 /// Replaces the terminal's current line, and leaves the cursor at its start.
 void showStatus(const std::string& text) {
@@ -62,7 +51,7 @@ Arena::Arena(int jobs) : jobs_(jobs) {
 
 std::vector<RunResult> Arena::play(const std::vector<Run>& runs) {
     if (runs.empty()) return {};
-    const std::span<RunResult> results = sharedResults(runs.size());
+    const std::span<RunResult> results = sharedWithChildren<RunResult>(runs.size());
     const std::size_t batch = kRunsPerJobInABatch * jobs_;
     for (std::size_t first = 0; first < runs.size(); first += batch) {
         showStatus(std::to_string(first) + " of " + std::to_string(runs.size()) + " runs");

@@ -1,10 +1,10 @@
 #include "autoplay/Options.h"
 
-#include <charconv>
 #include <map>
 #include <stdexcept>
 
 #include "model/GameManager.h"
+#include "support/Arguments.h"
 
 const char kUsage[] = R"(usage: autoplay (--levels A-B [--event N] | --level-file FILE...) [options]
 
@@ -24,15 +24,6 @@ The exit status is 1 when a run is stuck or crashed or an asset is missing, and 
 
 namespace {
 
-int numberFrom(const std::string& text, int least) {
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || number < least) {
-        throw std::invalid_argument("\"" + text + "\" is not a number from " + std::to_string(least) + " up");
-    }
-    return number;
-}
-
 void setOption(Options& options, const std::string& name, const std::string& value) {
     static const std::map<std::string, int Options::*> kCounts = {{"--event", &Options::event},
                                                                   {"--runs", &Options::runs},
@@ -43,10 +34,9 @@ void setOption(Options& options, const std::string& name, const std::string& val
     } else if (name == "--seed") {
         options.seed = numberFrom(value, 0);
     } else if (name == "--levels") {
-        const std::size_t dash = value.find('-');
-        options.firstLevel = numberFrom(value.substr(0, dash), 1);
-        options.lastLevel =
-            dash == std::string::npos ? options.firstLevel : numberFrom(value.substr(dash + 1), options.firstLevel);
+        const NumberRange levels = rangeFrom(value, 1);
+        options.firstLevel = levels.first;
+        options.lastLevel = levels.last;
     } else if (name == "--policy" && (value == "goals" || value == "random")) {
         options.policy = value == "goals" ? Bot::Policy::Goals : Bot::Policy::Random;
     } else {

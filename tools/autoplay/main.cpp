@@ -12,6 +12,7 @@
 #include "autoplay/Options.h"
 #include "engine/io/Files.h"
 #include "model/GameManager.h"
+#include "support/Arguments.h"
 
 namespace {
 
@@ -102,12 +103,6 @@ bool playAll(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (std::ranges::count(arguments, "--help") > 0) return std::fputs(kUsage, stdout) < 0;
-    try {
-        return playAll(parseOptions(arguments)) ? 0 : 1;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "autoplay: %s\n\n%s", error.what(), kUsage);
-        return 2;
-    }
+    return runTool("autoplay", kUsage, {argv + 1, argv + argc},
+                   [](const auto& arguments) { return playAll(parseOptions(arguments)); });
 }

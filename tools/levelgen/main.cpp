@@ -9,6 +9,7 @@
 #include "levelgen/Draft.h"
 #include "model/GameManager.h"
 #include "tune/Tuning.h"
+#include "support/Arguments.h"
 
 namespace {
 
@@ -100,12 +101,6 @@ bool generate(const Request& request) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (std::ranges::count(arguments, "--help") > 0) return std::fputs(kUsage, stdout) < 0;
-    try {
-        return generate(parseRequest(arguments)) ? 0 : 1;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "levelgen: %s\n\n%s", error.what(), kUsage);
-        return 2;
-    }
+    return runTool("levelgen", kUsage, {argv + 1, argv + argc},
+                   [](const auto& arguments) { return generate(parseRequest(arguments)); });
 }

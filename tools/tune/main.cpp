@@ -9,6 +9,7 @@
 #include "bake/core/Text.h"
 #include "tune/Tuning.h"
 #include "tune/WinRatePlot.h"
+#include "support/Arguments.h"
 
 namespace {
 
@@ -75,12 +76,6 @@ bool serve(const Request& request) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (std::ranges::count(arguments, "--help") > 0) return std::fputs(kUsage, stdout) < 0;
-    try {
-        return serve(parseRequest(arguments)) ? 0 : 1;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "tune: %s\n\n%s", error.what(), kUsage);
-        return 2;
-    }
+    return runTool("tune", kUsage, {argv + 1, argv + argc},
+                   [](const auto& arguments) { return serve(parseRequest(arguments)); });
 }

@@ -4,8 +4,12 @@
 #include <cstdio>
 #include <set>
 
+#include "engine/core/LogMuting.h"
+
 namespace engine {
 namespace {
+
+bool muted = false;
 
 std::set<std::string>& misses() {
     static auto* names = new std::set<std::string>;
@@ -15,12 +19,17 @@ std::set<std::string>& misses() {
 }  // namespace
 
 void logLine(const char* format, ...) {
+    if (muted) return;
     char line[1024];
     va_list arguments;
     va_start(arguments, format);
     std::vsnprintf(line, sizeof line, format, arguments);
     va_end(arguments);
     std::fprintf(stderr, "%s\n", line);
+}
+
+void muteLog() {
+    muted = true;
 }
 
 void reportMissingAsset(const char* kind, const std::string& name) {

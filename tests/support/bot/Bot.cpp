@@ -110,7 +110,6 @@ void Bot::act(GameplayLayer& screen) {
     harness.step();
 }
 
-/// Taps the booster that is being taught, and then the board.
 bool Bot::followBoosterTutorial(GameplayLayer& screen) {
     GridLayer& grid = *screen.grid;
     if (screen.tutorialBooster != BoosterManager::Type::None && grid.isWaitingForMove()) {

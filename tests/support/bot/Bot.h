@@ -46,10 +46,11 @@ public:
     /// Nothing unless the board is still and would take a move now.
     std::optional<Move> chooseMove(GameplayLayer& screen);
     void swipe(GameplayLayer& screen, const Move& move);
+    /// Taps the booster that is being taught, and next time the board. False when there is no such tutorial.
+    bool followBoosterTutorial(GameplayLayer& screen);
 
 private:
     void act(GameplayLayer& screen);
-    bool followBoosterTutorial(GameplayLayer& screen);
 
     Harness& harness;
     Policy policy;
