@@ -46,10 +46,11 @@ Survivor readSave(const std::string& dataFolder) {
     SimpleXOR::getInstance()->key = settings().scramblerKey;
     const auto number = [&](const char* key) {
         SimpleXOR::SimpleXORError problem;
-        return SimpleXOR::getInstance()->decodeInt(save->getString(SimpleXORUserDefaults::storedName(key)), problem, true);
+        return SimpleXOR::getInstance()->decodeInt(save->getString(SimpleXORUserDefaults::storedName(key)), problem,
+                                                   true);
     };
-    return {save->getInteger(PurchaseManager::pricesPrefix + std::string("counter")), number(DefaultsKeys::kDefaultsKeyWallet),
-            number(DefaultsKeys::kDefaultsKeyLastSavedCount)};
+    return {save->getInteger(PurchaseManager::pricesPrefix + std::string("counter")),
+            number(DefaultsKeys::kDefaultsKeyWallet), number(DefaultsKeys::kDefaultsKeyLastSavedCount)};
 }
 
 TEST(SuddenDeath, TheGameRestartsWithAStateThatSomeFlushCompleted) {
@@ -57,8 +58,9 @@ TEST(SuddenDeath, TheGameRestartsWithAStateThatSomeFlushCompleted) {
     std::minstd_rand random(std::random_device{}());
     int packs = 0;
     for (int death = 1; death <= kDeaths; ++death) {
-        Program game(std::string(kWithoutDevices) + "'" JAVA "' -cp '" CLASS_PATH
-                     "' com.quillfen.zazirivur.Spendthrift '" BIN_FOLDER "' " + data.path());
+        Program game(std::string(kWithoutDevices) +
+                     "'" JAVA "' -cp '" CLASS_PATH "' com.quillfen.zazirivur.Spendthrift '" BIN_FOLDER "' " +
+                     data.path());
         ASSERT_TRUE(game.prints(kDelivered)) << game.errors();
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 400'000));
         game.kill();
@@ -75,7 +77,8 @@ TEST(SuddenDeath, TheGameRestartsWithAStateThatSomeFlushCompleted) {
         packs = save.saves;
     }
 
-    Program restarted(std::string(kWithoutDevices) + "'" BIN_FOLDER "/ruder-flom' --sandbox --link map --data-dir " + data.path());
+    Program restarted(std::string(kWithoutDevices) + "'" BIN_FOLDER "/ruder-flom' --sandbox --link map --data-dir " +
+                      data.path());
     EXPECT_TRUE(restarted.prints("logScreen(Map)")) << restarted.errors();
     EXPECT_THAT(restarted.output(), testing::Not(testing::HasSubstr("logFirstAppVersion")));
 }

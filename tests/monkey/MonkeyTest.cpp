@@ -71,9 +71,11 @@ INSTANTIATE_TEST_SUITE_P(Sabotaged, MonkeyFinds, testing::ValuesIn(kSabotages),
                          [](const auto& sabotage) { return sabotage.param.name; });
 
 TEST(Monkey, FindsABoardThatTakesNoMoveThoughItCanBeLeft) {
-    const Journal& journal = play([] {
-        if (const auto* level = currentScreen<GameplayLayer>()) level->grid->removeTouchListener();
-    }, 10 * kSteps);
+    const Journal& journal = play(
+        [] {
+            if (const auto* level = currentScreen<GameplayLayer>()) level->grid->removeTouchListener();
+        },
+        10 * kSteps);
     EXPECT_THAT(journal.fault(), HasSubstr("no way back to a usable map from the level"));
 }
 

@@ -8,8 +8,8 @@
 #include "bake/core/Text.h"
 #include "levelgen/Draft.h"
 #include "model/GameManager.h"
-#include "tune/Tuning.h"
 #include "support/Arguments.h"
+#include "tune/Tuning.h"
 
 namespace {
 

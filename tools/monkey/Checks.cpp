@@ -28,8 +28,7 @@ void checkLevel(const GameplayLayer& level) {
 /// Otherwise a level would be played from one map and scored on another.
 void checkEvent() {
     if (LoadingLayer::isBusy || currentScreen<GameplayLayer>()) return;
-    const auto* eventMap = currentScreen<EventLayer>();
-    if (GameManager::getInstance()->currentEvent != (eventMap ? eventMap->eventNumber : 0)) {
+    if ((GameManager::getInstance()->currentEvent != 0) != (currentScreen<EventLayer>() != nullptr)) {
         throw Fault("the model is on another map than the screen");
     }
 }

@@ -13,7 +13,8 @@ public:
     explicit Checks(Journal& journal) : journal_(journal) {}
 
     void afterFrame();
-    /// No asset is missing, no count is negative, the model knows which map is showing, and no level that was won has been forgotten.
+    /// No asset is missing, no count is negative, the model knows which map is showing, and no level that was won has
+    /// been forgotten.
     void afterStep();
     /// On a map that has come to rest, every earlier screen and popup is gone and nothing lies over it.
     void onRestingMap() const;

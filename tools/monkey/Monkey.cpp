@@ -36,9 +36,9 @@ GameplayLayer* levelInPlay() {
 }  // namespace
 
 const Monkey::Deed Monkey::kDeeds[] = {
-    {&Monkey::tapTarget, 100, 6},  {&Monkey::tapTwice, 8, 1},     {&Monkey::tapTwoTargets, 6, 1},
-    {&Monkey::tapAnyButton, 5, 1}, {&Monkey::tapBlindly, 14, 16}, {&Monkey::holdTarget, 2, 0.5f},
-    {&Monkey::dragBlindly, 6, 12}, {&Monkey::playMove, 0, 70},    {&Monkey::pressBackKey, 8, 1},
+    {&Monkey::tapTarget, 100, 6},  {&Monkey::tapTwice, 8, 1},          {&Monkey::tapTwoTargets, 6, 1},
+    {&Monkey::tapAnyButton, 5, 1}, {&Monkey::tapBlindly, 14, 16},      {&Monkey::holdTarget, 2, 0.5f},
+    {&Monkey::dragBlindly, 6, 12}, {&Monkey::playMove, 0, 70},         {&Monkey::pressBackKey, 8, 1},
     {&Monkey::idle, 2, 1},         {&Monkey::followLink, 0.6f, 0.15f}, {&Monkey::leaveAndReturn, 1.5f, 1},
     {&Monkey::disturbWorld, 4, 2},
 };
@@ -65,6 +65,7 @@ void Monkey::step() {
 void Monkey::checkWayBack() {
     if (harness_.headlessDevice().hasQuit()) return;
     ++journal_.waysBack;
+    hand_.note("look for the way back, in a copy");
     const Dice dice = dice_.split();
     const bool found = runInChildProcess([&] {
         // What the copy sees is not the monkey's doing, and would crowd its last steps out of the journal.
@@ -72,7 +73,6 @@ void Monkey::checkWayBack() {
         limitProcessorTime();
         input().cancelTouch();
         world_.catchUp();
-        journal_.note("looking for the way back");
         try {
             WayBack(harness_, hand_, dice, checks_).find();
             checks_.afterStep();
@@ -97,8 +97,9 @@ std::optional<Target> Monkey::chooseTarget() {
     const std::vector<Target> choices = targets();
     if (choices.empty()) return std::nullopt;
     const auto tapsOn = [this](const Target& target) -> int& { return timesTapped_[checks_.place() + target.name]; };
-    const Target chosen =
-        dice_.weighted(choices, [&](const Target& target) { return std::pow(target.appeal, eagerness_) / std::sqrt(1.0f + tapsOn(target)); });
+    const Target chosen = dice_.weighted(choices, [&](const Target& target) {
+        return std::pow(target.appeal, eagerness_) / std::sqrt(1.0f + tapsOn(target));
+    });
     ++tapsOn(chosen);
     return chosen;
 }
@@ -172,8 +173,9 @@ void Monkey::idle() {
 void Monkey::followLink() {
     // A link replaces the screen, and would hide that the player was stuck on it.
     if (!input().isTouching()) checkWayBack();
-    const std::string link = dice_.oneOf({GameManager::kLinkMap, GameManager::kLinkGemShop, GameManager::kLinkDailyReward,
-                                          GameManager::kLinkCharacterCollection, "nonsense"});
+    const std::string link =
+        dice_.oneOf({GameManager::kLinkMap, GameManager::kLinkGemShop, GameManager::kLinkDailyReward,
+                     GameManager::kLinkCharacterCollection, "nonsense"});
     hand_.note("follow the link " + link);
     GameManager::getInstance()->deepLinkTo(link);
 }

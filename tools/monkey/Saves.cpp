@@ -28,10 +28,11 @@ int nextLevelToWin(Dice& dice) {
         if (hasChest[level]) beforeChests.push_back(level);
         if (game().getGoldHeartLevel(level)) withHearts.push_back(level);
     }
-    const int level = dice.oneOf({dice.roll(2, 50), dice.roll(2, 50), dice.roll(2, total), dice.roll(total - 2, total + 1),
-                                  dice.pick(beforeChests), beforeChests[dice.below(beforeChests.size() / 4)], dice.pick(withHearts),
-                                  kLevelsBetweenRatingPrompts * dice.roll(1, total / kLevelsBetweenRatingPrompts),
-                                  game().getCharacterMapLevel(dice.below(game().getCharacterCount()))});
+    const int level =
+        dice.oneOf({dice.roll(2, 50), dice.roll(2, 50), dice.roll(2, total), dice.roll(total - 2, total + 1),
+                    dice.pick(beforeChests), beforeChests[dice.below(beforeChests.size() / 4)], dice.pick(withHearts),
+                    kLevelsBetweenRatingPrompts * dice.roll(1, total / kLevelsBetweenRatingPrompts),
+                    game().getCharacterMapLevel(dice.below(game().getCharacterCount()))});
     return std::max(level, 2);
 }
 
@@ -56,7 +57,8 @@ void fillPockets(Dice& dice) {
     game().setGoldHeartInventory(dice.oneOf({0, 2, 3, 10}));
     const int mostBoosters = dice.oneOf({0, 2, 20});
     for (const auto& [booster, level] : BoosterManager::getInstance()->unlockLevels) {
-        if (level <= game().getLatestLevel()) BoosterManager::getInstance()->setInventory(dice.roll(0, mostBoosters), booster);
+        if (level <= game().getLatestLevel())
+            BoosterManager::getInstance()->setInventory(dice.roll(0, mostBoosters), booster);
     }
     if (dice.chance(10)) saved::set(BoosterManager::kDefaultsKeyBoostersInventory, "discontinued:4");
     if (dice.chance(25)) game().setQuestBerries(dice.oneOf({0, 97, kBerryQuestBerries}));
@@ -68,7 +70,8 @@ void joinClubs(Dice& dice) {
     saved::set(Keys::kDefaultsKeyDailyRewardLastAwardedNumber, dice.below(game().dailyRewards.size()));
     saved::set(Keys::kDefaultsKeyDailyRewardLastAwardedTime, daysAgo(dice, 3));
     if (dice.chance(70)) return;
-    saved::set(Keys::kDefaultsKeyVIPExpirationDate, localDateText(currentTime() + dice.oneOf({-1, 1, 25}) * kSecondsPerDay));
+    saved::set(Keys::kDefaultsKeyVIPExpirationDate,
+               localDateText(currentTime() + dice.oneOf({-1, 1, 25}) * kSecondsPerDay));
     saved::set(Keys::kDefaultsKeyVIPLastWeeklyAvailableDate, localDateText(daysAgo(dice, 20)));
 }
 
@@ -77,7 +80,8 @@ void collectCards(Dice& dice) {
     game().checkCharacterUpgrade();
     std::vector<int> active;
     for (int character = 0; character < game().getCharacterCount(); ++character) {
-        if (game().getCharacterLevel(character) < 1 || std::ssize(active) == GameManager::kMaxActiveCharacters) continue;
+        if (game().getCharacterLevel(character) < 1 || std::ssize(active) == GameManager::kMaxActiveCharacters)
+            continue;
         if (dice.chance(60)) continue;
         active.push_back(character);
         game().setCharacterRewardLastAwardedTime(character, daysAgo(dice, 4));

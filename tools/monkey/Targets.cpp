@@ -9,7 +9,8 @@
 namespace {
 
 /// Pictures that take taps without being buttons, by how their frames' names begin.
-constexpr const char* kTappablePictures[] = {"collection_card", "level_space_", "event04_levelmarker", "map_navigation_icon_"};
+constexpr const char* kTappablePictures[] = {"collection_card", "level_space_", "event04_levelmarker",
+                                             "map_navigation_icon_"};
 /// The ways forward, which would otherwise be lost among the many ways aside.
 constexpr const char* kInvitingCaptions[] = {"PLAY", "NEXT", "FREE      ", "splash_button_play"};
 constexpr float kInviting = 6;

@@ -88,7 +88,9 @@ bool WayBack::mapWorks() {
 
     const std::vector<Target> icons = levelIcons();
     const Node* menuButton = findByFrame(kMenuButton);
-    const Target target = icons.empty() || dice_.chance(20) ? Target{menuButton->toWorld(menuButton->center()), kMenuButton} : dice_.pick(icons);
+    const Target target = icons.empty() || dice_.chance(20)
+                              ? Target{menuButton->toWorld(menuButton->center()), kMenuButton}
+                              : dice_.pick(icons);
     hand_.tap(target.world, target.name);
     if (!hand_.waitUntil(currentPopup, kPause)) return false;
     hand_.wait(kPause);

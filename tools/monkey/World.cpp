@@ -83,7 +83,9 @@ std::string World::unlimitedLivesSchedule() const {
 }
 
 std::string World::cloudCopy() const {
-    const auto field = [](const std::string& text) { return ";" + scrambling::scramble(text, settings().scramblerKey, 0); };
+    const auto field = [](const std::string& text) {
+        return ";" + scrambling::scramble(text, settings().scramblerKey, 0);
+    };
     return scrambledPlayerId() + field("70") + field(listOf(levelsInCloud_, [] { return 500; })) +
            field(listOf(levelsInCloud_, [] { return 1; })) + ";" + field("3") + field("400") + ";monkey";
 }
@@ -105,12 +107,16 @@ std::string World::changeStore() {
     using enum FakeJavaSide::StoreMode;
     java_.storeMode = dice_.oneOf({Approve, Approve, Fail, Late});
     java_.videoReady = dice_.chance(80);
-    return java_.storeMode == Approve ? "the store approves" : java_.storeMode == Fail ? "the store refuses" : "the store is late";
+    return java_.storeMode == Approve ? "the store approves"
+           : java_.storeMode == Fail  ? "the store refuses"
+                                      : "the store is late";
 }
 
 std::string World::deliverOldPurchase() {
-    const std::string productId = dice_.pick(*dice_.oneOf({&PurchaseManager::gemProducts, &PurchaseManager::packages,
-                                                           &PurchaseManager::subscriptionsProducts})).productId;
+    const std::string productId = dice_
+                                      .pick(*dice_.oneOf({&PurchaseManager::gemProducts, &PurchaseManager::packages,
+                                                          &PurchaseManager::subscriptionsProducts}))
+                                      .productId;
     PurchaseManager::getInstance()->provideContentForIdentifier(productId);
     return "the store delivers " + productId;
 }
@@ -123,7 +129,8 @@ std::string World::sendFriendRequest() {
 }
 
 std::string World::jumpClock() {
-    const int span = dice_.oneOf({kSecondsPerHour, kSecondsPerHour, kSecondsPerDay, 3 * kSecondsPerDay, 40 * kSecondsPerDay});
+    const int span =
+        dice_.oneOf({kSecondsPerHour, kSecondsPerHour, kSecondsPerDay, 3 * kSecondsPerDay, 40 * kSecondsPerDay});
     const int seconds = dice_.roll(1, span) * (dice_.chance(35) ? -1 : 1);
     harness_.skipTime(seconds);
     return "the clock jumps by " + std::to_string(seconds) + " s";

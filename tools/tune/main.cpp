@@ -7,9 +7,9 @@
 
 #include "bake/core/Files.h"
 #include "bake/core/Text.h"
+#include "support/Arguments.h"
 #include "tune/Tuning.h"
 #include "tune/WinRatePlot.h"
-#include "support/Arguments.h"
 
 namespace {
 
