@@ -58,6 +58,20 @@ TEST_F(EntranceTest, TheBackKeyDoesNotLeaveBetweenTwoSteps) {
     waitForNode<SplashLayer>();
 }
 
+TEST_F(EntranceTest, TheBackKeyClosesAPopupBeforeItPagesTheStoryBeneath) {
+    game->dialogs[{Location::PreLevel, 1}] = {"", "", "", "Once upon a time.", "", "", "", "The end."};
+    openMap(*this);
+    waitForText("Once upon a time.");
+    game->deepLinkTo(GameManager::kLinkGemShop);
+    waitForPopup("Buy Gems");
+    pressBackKey();
+    advance(2);
+    EXPECT_FALSE(popups->currentPopup());
+    EXPECT_TRUE(showsText("Once upon a time."));
+    pressBackKey();
+    waitForText("The end.");
+}
+
 TEST_F(EntranceTest, APopupThatOutlivesTheMapContinuesNothing) {
     game->storeVersion = "999.0";
     game->boostersRefunded = true;

@@ -187,10 +187,10 @@ void MenuLayer::onBackKey() {
         CharacterCollectionLayer::isBusy || entranceBusy) {
         return;
     }
-    if (DialogLayer* dialog = dialogLayer()) {
-        dialog->showNextDialog();
-    } else if (popups->currentPopup()) {
+    if (popups->currentPopup()) {
         popups->dismissPopup(true);
+    } else if (DialogLayer* dialog = dialogLayer()) {
+        dialog->showNextDialog();
     } else if (isEntranceOver() && !popups->isPopupLeaving()) {
         GameManager::getInstance()->gotoSplashScene();
     }
