@@ -1,6 +1,7 @@
 // A new player's first hour, by taps and the back key alone.
 
 #include "platform/PurchaseManager.h"
+#include "play/board/GridLayer.h"
 #include "play/level/GameplayLayer.h"
 #include "popups/DialogLayer.h"
 #include "screens/map/MenuLayer.h"
@@ -101,8 +102,10 @@ protected:
     void quitUntilOutOfLives() {
         for (int lives = game().getLives(); lives > 0; --lives) {
             openNewestLevel();
-            ASSERT_TRUE(bot.playMove(*waitForLevel()));
+            GameplayLayer* screen = waitForLevel();
+            ASSERT_TRUE(bot.playMove(*screen));
             advance(5);
+            waitFor([&] { return screen->grid->isWaitingForMove() && !findNode<DialogLayer>(); });
             tapFrame("hud_menubutton");
             advance(1);
             tapFrame("settings_icon_home");
