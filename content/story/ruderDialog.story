@@ -2,18 +2,19 @@
 # The cat's first line in a [during] scene waits for the move that the level's layout marks.
 
 # Sprinkle Meadow
+# A new player goes from the title straight into level 1, so the story is set up after it.
 [before 1]
-queen_surprised            | right | Princess! Somebody left the jubby jar open, and they have all rolled away!
-princess_confused          | left  | Somebody? I only wanted to say goodnight to them.
-queen_sad                  | right | Without jubbies there will be no Starlight Feast.
-princess_excited           | left  | Then I'll fetch them back. Every last one! Come along, cat.
+princess_surprised         | left  | Jubbies, all over the lawn! Quick, cat, help me catch them.
 
 [during 1]
 cat                        | top   | Swap these two to line up three red jubbies.
 cat                        | top   | Purrfect. Collect the jubbies shown up here before your moves run out.
 
 [after 1]
-princess_cheerful          | left  | That's a pocketful already! How far can the rest have rolled?
+queen_surprised            | right | Princess! Somebody left the jubby jar open, and they have all rolled away!
+princess_confused          | left  | Somebody? I only wanted to say goodnight to them.
+queen_sad                  | right | Without jubbies there will be no Starlight Feast.
+princess_excited           | left  | Then I'll fetch them all back. I have a pocketful already!
 queen_happy                | right | It is downhill all the way, dear. Take a scarf.
 
 [during 2]

@@ -204,7 +204,7 @@ private:
             popup_.addButton(playButton, {-0.55f * playButton->width(), top - 0.65f * playButton->height()});
             wiggle(popup_.addButton(videoButton(), {-playButton->x(), playButton->y()}));
         } else {
-            popup_.addButton(scaled(playButton, 1.4f), {0, top - 0.7f * playButton->height()});
+            popup_.addButton(scaled(playButton, 1.4f), {0, top - 0.75f * playButton->height()});
         }
         const float bottom = bottomOf(playButton) - (withVideo ? 0.5f * unit_ : 0);
         wiggle(playButton);

@@ -24,8 +24,8 @@ Sprite* addRay(Sprite* base, float degrees) {
 Sprite* CommonUIElements::titleRibbon(const std::string& title, Color3 tint, Color4 textColor) {
     auto* ribbon = Sprite::fromFrame("UI_top_banner");
     tintHue(ribbon, tint);
-    const LabelOptions options{
-        .color = textColor.rgb(), .maxSize = ribbon->size() * 0.9f, .align = TextAlign::Center, .wrap = false};
+    const Size room{0.83f * ribbon->width(), 0.9f * ribbon->height()};
+    const LabelOptions options{.color = textColor.rgb(), .maxSize = room, .align = TextAlign::Center, .wrap = false};
     ribbon->add(ruderLabel(LabelStyle::Title, title, std::ceil(ribbon->height() * 0.7f), options),
                 ribbon->at(0.5f, 0.525f));
     return ribbon;

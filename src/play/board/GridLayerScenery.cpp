@@ -122,8 +122,9 @@ void GridLayer::placeCellLayers(const Layout& layout) {
     // One kind after the other, so that each goes out in one draw call.
     for (JellyType kind : {JellyType::Goop, JellyType::Poison}) {
         for (int cell : cellsWhere([&](int index) { return layout[index].jelly == kind; })) {
-            goop[cell] = {kind == JellyType::Poison, lay("goop_grid", cell, kZGoop)};
-            if (goop[cell].poison) recolor(goop[cell].sprite, kPoisonColor);
+            const bool poison = kind == JellyType::Poison;
+            goop[cell] = {poison, lay(poison ? "goop_grid_poison" : "goop_grid", cell, kZGoop)};
+            if (poison) recolor(goop[cell].sprite, kPoisonColor);
         }
     }
     for (int cell = 0; cell < cellCount(); ++cell) {

@@ -91,7 +91,7 @@ void CommonPopups::showReviewRequest(Callback onClose) {
     });
     popup.addButton(CommonUIElements::button(kButtonMedium, _x("Rate", "Rate Us Popup, Click to Rate the Game"), rate,
                                              {.captionOffset = 0.02f}),
-                    {0, bottomOf(text)}, kAnchorTop);
+                    {0, bottomOf(text) - 0.04f * height}, kAnchorTop);
     popup.show({.title = _x("Having fun?", "Rate Us Popup Title"), .size = {1.2f * width, 2.36f * height}},
                {.stackOnTop = true, .onClose = std::move(onClose)});
 }

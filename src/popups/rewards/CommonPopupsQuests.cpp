@@ -52,7 +52,7 @@ GameManager::Dialog berryStory() {
 
 Sprite* berryPicture() {
     auto* picture = Sprite::fromFile("quest_popupbg.png");
-    picture->add(scaled(Cheerleader::create("bear", kBearColor, kBlack), 0.85f), picture->at(0.27f, 0.26f));
+    picture->add(scaled(Cheerleader::create("bear", kBearColor, kBlack), 0.8f), picture->at(0.27f, 0.19f));
     auto* bubble = picture->add(Sprite::fromFrame("quest_popup_bubble"), picture->at(0.65f, 0.58f));
     bubble->add(CommonUIElements::bodyLabel(_x("Collect berries\nthat look like:", "Berry Quest Popup Label"),
                                             0.15f * bubble->height()),
