@@ -44,10 +44,16 @@ int packCount() {
     return isOn(PurchaseManager::kShopItemCount) ? 6 : isOff(PurchaseManager::kShopItemCount) ? 5 : 0;
 }
 
-/// Reports the visit. False when the shop is open already.
-bool enterShop() {
+/// Reports the visit. False when the shop is open already; `onClose` then waits for that one to close.
+bool enterShop(const Callback& onClose) {
     StatsManager::getInstance()->logGameShopShowed();
-    if (PopupManager::getInstance()->currentPopupName() == GemsShopPopup::kPopupName) return false;
+    if (auto* popups = PopupManager::getInstance(); popups->currentPopupName() == GemsShopPopup::kPopupName) {
+        popups->closeCallback = [earlier = popups->closeCallback, onClose] {
+            runIfSet(earlier);
+            runIfSet(onClose);
+        };
+        return false;
+    }
 
     auto* game = GameManager::getInstance();
     SDKHelper::logScreen("Gem Shop");
@@ -185,7 +191,7 @@ Node* oldPackCard(PackList& list, int pack) {
 void GemsShopPopup::showGemsShop(bool showGemsMeter, Callback onClose) {
     if (!isConnectedToInternet()) return CommonPopups::showNoConnection(std::move(onClose));
     if (isOff(PurchaseManager::kShopLayout)) return showYeOldeShoppe(true, std::move(onClose));
-    if (!enterShop()) return;
+    if (!enterShop(onClose)) return;
 
     PackList list;
     list.addSpace(0.02f * addBackdrop(list.popup()));
@@ -194,7 +200,7 @@ void GemsShopPopup::showGemsShop(bool showGemsMeter, Callback onClose) {
 }
 
 void GemsShopPopup::showYeOldeShoppe(bool showGemsMeter, Callback onClose) {
-    if (!enterShop()) return;
+    if (!enterShop(onClose)) return;
     if (GameManager::getInstance()->isGemsShopABTestUser()) StatsManager::getInstance()->abtestIncrementResult(true);
 
     PackList list;

@@ -1,5 +1,6 @@
 #include "ui/LoadingLayer.h"
 
+#include "engine/input/Input.h"
 #include "model/Constants.h"
 
 namespace {
@@ -36,6 +37,8 @@ bool LoadingLayer::init(Factory factory, float seconds, Callback completion) {
     setCascadeOpacity(true);
     setOpacity(0);
     swallowTouches();
+    // A finger that is already down would still set something off on the screen that is leaving.
+    input().abandonTouch();
     // The extra frame lets the picture be drawn in full before the slow work begins.
     run(sequence(fadeIn(seconds / 2), call([this] {
                      scheduleOnce("Delay new layer load until next frame", 0, [this] { swapMainLayer(); });

@@ -90,6 +90,8 @@ TEST_F(EventsTest, ThereIsNoLeavingWhileThePrizeFallsAndItIsPaidOnce) {
     EXPECT_EQ(game->currentEvent, 4);
 
     choose("CLAIM PRIZE");
+    pressBackKey();
+    EXPECT_EQ(game->currentEvent, 4) << "the offer of a replay is on its way";
     waitForPopup("REPLAY");
     pressBackKey();
     waitForMap(*this);

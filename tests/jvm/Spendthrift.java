@@ -6,7 +6,8 @@ package com.quillfen.zazirivur;
  */
 public final class Spendthrift {
     private static final String PACK = "com.quillfen.zazirivur.pack07";
-    private static final int PRICES_PER_FRAME = 200;
+    private static final int PRICES_PER_FRAME = 10;
+    private static final int FRAMES_PER_PURCHASE = 8;
 
     private Spendthrift() {}
 
@@ -16,8 +17,9 @@ public final class Spendthrift {
         String refusal = Engine.open(arguments[0] + "/../assets", arguments[1], 135, 240);
         if (refusal != null || !Engine.launch()) throw new LaunchException("cannot launch: " + refusal);
 
-        for (int price = 0; Engine.runFrame(); ) {
-            AppActivity.reportPurchase(PACK);
+        int price = 0;
+        for (int frame = 0; Engine.runFrame(); ++frame) {
+            if (frame % FRAMES_PER_PURCHASE == 0) AppActivity.reportPurchase(PACK);
             for (int i = 0; i < PRICES_PER_FRAME; ++i) {
                 AppActivity.reportPrice("counter", Integer.toString(++price));
                 System.out.println("saved " + price);

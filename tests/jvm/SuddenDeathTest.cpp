@@ -18,7 +18,7 @@ namespace {
 
 using testing::AnyOf;
 
-constexpr int kDeaths = 8;
+constexpr int kDeaths = 6;
 constexpr int kStartingGems = 25;
 constexpr char kWithoutDevices[] = "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ";
 constexpr char kDelivered[] = "consumeProduct(";

@@ -1,6 +1,7 @@
 #include "MapTest.h"
 #include "engine/backends/headless/HeadlessDevice.h"
 #include "play/level/GameplayLayer.h"
+#include "popups/GemsShopPopup.h"
 #include "screens/SplashLayer.h"
 #include "support/FakeJavaSide.h"
 #include "ui/LoadingLayer.h"
@@ -35,6 +36,15 @@ TEST_F(SplashTest, FollowsAWaitingDeepLinkOnce) {
     waitForPopup("Buy Gems");
     EXPECT_TRUE(findNode<MenuLayer>());
     EXPECT_EQ(game->pendingDeepLink, "");
+}
+
+TEST_F(SplashTest, ALinkToAShopThatIsOpenAlreadyLeavesAUsableMap) {
+    becomePlayerAtLevel(3);
+    GemsShopPopup::showGemsShop();
+    game->deepLinkTo(GameManager::kLinkGemShop);
+    const MenuLayer* map = waitForMap(*this);
+    pressBackKey();
+    EXPECT_TRUE(advanceUntil([map] { return map->isEntranceOver(); }));
 }
 
 using SocialSplashTest = HarnessTest;

@@ -1,5 +1,6 @@
 #include "ui/LoadingLayer.h"
 
+#include "engine/input/Input.h"
 #include "model/Constants.h"
 #include "support/HarnessTest.h"
 
@@ -34,6 +35,16 @@ TEST_F(LoadingLayerTest, SwapsTheScreenBehindItsPicture) {
     tap(visibleSize().center());
     EXPECT_EQ(screenTouches, 1);
     EXPECT_FALSE(frameCache().contains("loading_BG"));
+}
+
+TEST_F(LoadingLayerTest, AFingerThatWasAlreadyDownSetsNothingOff) {
+    bool released = false;
+    runningScene()->setTouchListener(
+        {.began = [](const Touch&) { return true; }, .ended = [&](const Touch&) { released = true; }});
+    input().touchDown(visibleSize().center());
+    switchTo("map");
+    input().touchUp(visibleSize().center());
+    EXPECT_FALSE(released);
 }
 
 TEST_F(LoadingLayerTest, OverlappingSwitchesLeaveOneScreenAndStayBusyToTheEnd) {

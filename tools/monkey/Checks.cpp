@@ -23,6 +23,11 @@ void requireCount(int count, const std::string& what) {
 void checkLevel(const GameplayLayer& level) {
     requireCount(level.moves, "moves");
     requireCount(level.score, "score");
+    const GameManager* game = GameManager::getInstance();
+    if (LoadingLayer::isBusy) return;
+    if (level.level < 1 || level.level > (game->currentEvent == 0 ? game->getLatestLevel() : game->getTotalLevels())) {
+        throw Fault("a level is in play that the player cannot have reached");
+    }
 }
 
 /// Otherwise a level would be played from one map and scored on another.

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kStepsBetweenWaysBack = 200;
+constexpr int kStepsBetweenWaysBack = 400;
 /// The slowest of networks still answers, or gives up, in the end.
 constexpr int kStepsOfASlowAnswer = 40;
 
@@ -37,7 +37,7 @@ GameplayLayer* levelInPlay() {
 
 const Monkey::Deed Monkey::kDeeds[] = {
     {&Monkey::tapTarget, 100, 6},  {&Monkey::tapTwice, 8, 1},          {&Monkey::tapTwoTargets, 6, 1},
-    {&Monkey::tapAnyButton, 5, 1}, {&Monkey::tapBlindly, 14, 16},      {&Monkey::holdTarget, 2, 0.5f},
+    {&Monkey::tapAnyButton, 5, 1}, {&Monkey::tapBlindly, 14, 16},      {&Monkey::holdTarget, 5, 1},
     {&Monkey::dragBlindly, 6, 12}, {&Monkey::playMove, 0, 70},         {&Monkey::pressBackKey, 8, 1},
     {&Monkey::idle, 2, 1},         {&Monkey::followLink, 0.6f, 0.15f}, {&Monkey::leaveAndReturn, 1.5f, 1},
     {&Monkey::disturbWorld, 4, 2},

@@ -26,6 +26,14 @@ bool isOnBareMap() {
            !PopupManager::getInstance()->busyShroud() && !findNode<DialogLayer>();
 }
 
+/// The usual suspects.
+std::string obstacle() {
+    if (const Node* shroud = PopupManager::getInstance()->busyShroud()) return ", under the shroud " + shroud->name();
+    if (LoadingLayer::isBusy) return ", which is still loading";
+    const auto* map = currentScreen<MenuLayer>();
+    return map && !map->isEntranceOver() ? ", whose entrance never ends" : "";
+}
+
 }  // namespace
 
 void WayBack::find() {
@@ -37,9 +45,7 @@ void WayBack::find() {
         }
         hand_.wait(kPause);
     }
-    std::string texts;
-    for (const std::string& text : visibleTexts(foremost())) texts += " \"" + text + "\"";
-    throw Fault("no way back to a usable map from the " + checks_.place() + ":" + texts);
+    throw Fault("no way back to a usable map from the " + checks_.place() + obstacle());
 }
 
 void WayBack::tryToLeave() {

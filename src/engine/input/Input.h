@@ -17,6 +17,8 @@ public:
     void touchUp(Vec2 location);
     /// Ends the touch where it is, if there is one.
     void cancelTouch();
+    /// Those who took the touch that is under way hear no more of it, not even its end.
+    void abandonTouch() { claimants_.clear(); }
     bool isTouching() const { return touching_; }
 
     /// Every back-key handler in the scene hears it, front to back.

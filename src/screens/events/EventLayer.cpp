@@ -168,7 +168,7 @@ void EventLayer::onBackKey() {
         dialogLayer->showNextDialog();
     } else if (PopupManager::getInstance()->currentPopup()) {
         dismissPopup();
-    } else {
+    } else if (!PopupManager::getInstance()->isPopupLeaving()) {
         leaveEvent();
     }
 }
