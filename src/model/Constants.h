@@ -7,6 +7,8 @@ inline constexpr engine::Color3 kColorBrown{0x67, 0x31, 0x22};
 inline constexpr engine::Color3 kColorBlue{0x40, 0x47, 0x8d};
 inline constexpr engine::Color3 kColorTan{0xb4, 0x8b, 0x56};
 
+inline constexpr int kStarsPerLevel = 3;
+
 /// The golden hearts that open the chest game.
 inline constexpr int kGoldHeartsForChests = 3;
 /// What the berry quest asks for, and what it pays.

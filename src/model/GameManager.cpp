@@ -5,10 +5,10 @@
 #include "engine/core/Services.h"
 #include "engine/io/Files.h"
 #include "model/LevelColumns.h"
-#include "model/SavedState.h"
 #include "model/Settings.h"
-#include "model/SimpleXOR.h"
-#include "model/StringUtilities.h"
+#include "model/storage/SavedState.h"
+#include "model/storage/SimpleXOR.h"
+#include "model/utilities/StringUtilities.h"
 #include "platform/DeviceQueries.h"
 #include "platform/SDKHelper.h"
 

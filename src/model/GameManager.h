@@ -9,11 +9,11 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
-#include "model/BoosterManager.h"
-#include "model/DefaultsKeys.h"
 #include "model/MeterBroadcaster.h"
+#include "model/boosters/BoosterManager.h"
 #include "model/data/LevelData.h"
 #include "model/data/LevelLayout.h"
+#include "model/storage/DefaultsKeys.h"
 
 class MenuLayer;
 

@@ -1,12 +1,13 @@
 #include <algorithm>
 #include <array>
 
-#include "model/Calendar.h"
+#include "model/Constants.h"
 #include "model/GameManager.h"
-#include "model/SavedState.h"
 #include "model/Settings.h"
-#include "model/StringUtilities.h"
-#include "platform/GameCenterHelper.h"
+#include "model/storage/SavedState.h"
+#include "model/utilities/Calendar.h"
+#include "model/utilities/StringUtilities.h"
+#include "platform/social/GameCenterHelper.h"
 
 namespace {
 
@@ -15,7 +16,6 @@ enum Column { kName = 1, kMapLevel = 2, kPrize = 3, kFirstPrizeHours = 4, kFirst
 
 constexpr std::array kExtraCards = {"ringo", "barry", "unknown"};
 constexpr int kHighestCardLevel = 5;
-constexpr int kAllStars = 3;
 constexpr int kPumpkingCardLifetime = kDaysPerWeek * kSecondsPerDay + 1;
 
 /// The fewest stars on the levels after `previous` up to `last`; 0 when one of them has not been won.
@@ -29,7 +29,7 @@ int fewestStars(const std::vector<int>& stars, int previous, int last) {
 }
 
 int pumpkingCardLevel(const GameManager& game) {
-    return game.getPumpkingCardUnlockedTime() != 0 ? kAllStars : 0;
+    return game.getPumpkingCardUnlockedTime() != 0 ? kStarsPerLevel : 0;
 }
 
 struct Collection {
@@ -63,7 +63,7 @@ void awardAchievements(const Collection& collection) {
     if (!collection.begun) return;
     GameCenterHelper::unlock(Achievement::FirstCharacter);
     if (collection.lowestLevel > 0) GameCenterHelper::unlock(Achievement::AllCharacters);
-    if (collection.lowestLevel >= kAllStars) GameCenterHelper::unlock(Achievement::AllCharactersAtThreeStars);
+    if (collection.lowestLevel >= kStarsPerLevel) GameCenterHelper::unlock(Achievement::AllCharactersAtThreeStars);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include <tuple>
 
-#include "model/Calendar.h"
 #include "model/GameManager.h"
-#include "model/SavedState.h"
 #include "model/Settings.h"
-#include "model/StringUtilities.h"
-#include "platform/GameCenterHelper.h"
+#include "model/storage/SavedState.h"
+#include "model/utilities/Calendar.h"
+#include "model/utilities/StringUtilities.h"
+#include "platform/social/GameCenterHelper.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Services.h"
-#include "model/Calendar.h"
 #include "model/GameManager.h"
-#include "model/SavedState.h"
+#include "model/storage/SavedState.h"
+#include "model/utilities/Calendar.h"
 #include "platform/DeviceQueries.h"
 #include "platform/SDKHelper.h"
-#include "platform/StatsManager.h"
+#include "platform/stats/StatsManager.h"
 
 namespace {
 

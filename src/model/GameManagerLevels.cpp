@@ -2,7 +2,7 @@
 
 #include "model/GameManager.h"
 #include "model/LevelColumns.h"
-#include "model/StringUtilities.h"
+#include "model/utilities/StringUtilities.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Services.h"
-#include "model/Calendar.h"
 #include "model/GameManager.h"
+#include "model/utilities/Calendar.h"
 #include "platform/LocalNotification.h"
 #include "platform/SDKHelper.h"
-#include "platform/StatsManager.h"
+#include "platform/stats/StatsManager.h"
 #include "text/I18N.h"
 
 namespace {

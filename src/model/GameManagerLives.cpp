@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <climits>
 
-#include "model/Calendar.h"
 #include "model/GameManager.h"
-#include "model/SavedState.h"
+#include "model/storage/SavedState.h"
+#include "model/utilities/Calendar.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "engine/core/Services.h"
 #include "engine/io/Files.h"
 #include "model/GameManager.h"
-#include "model/SavedState.h"
-#include "model/StringUtilities.h"
+#include "model/storage/SavedState.h"
+#include "model/utilities/StringUtilities.h"
 #include "platform/DeviceQueries.h"
 
 namespace {

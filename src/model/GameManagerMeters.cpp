@@ -1,5 +1,5 @@
 #include "model/GameManager.h"
-#include "ui/Meter.h"
+#include "ui/widgets/Meter.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "model/GameManager.h"
-#include "model/SavedState.h"
+#include "model/storage/SavedState.h"
 #include "platform/DeviceQueries.h"
 #include "platform/SDKHelper.h"
 

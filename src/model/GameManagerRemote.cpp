@@ -2,10 +2,10 @@
 
 #include "engine/core/Services.h"
 #include "engine/net/HttpClient.h"
-#include "model/Calendar.h"
 #include "model/GameManager.h"
 #include "model/Settings.h"
-#include "model/StringUtilities.h"
+#include "model/utilities/Calendar.h"
+#include "model/utilities/StringUtilities.h"
 #include "platform/DeviceQueries.h"
 
 namespace {

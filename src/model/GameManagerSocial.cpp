@@ -2,13 +2,13 @@
 
 #include "engine/core/Services.h"
 #include "engine/io/Files.h"
-#include "model/Calendar.h"
 #include "model/GameManager.h"
-#include "model/SavedState.h"
-#include "model/StringUtilities.h"
-#include "platform/FacebookRequestManager.h"
+#include "model/storage/SavedState.h"
+#include "model/utilities/Calendar.h"
+#include "model/utilities/StringUtilities.h"
 #include "platform/SDKHelper.h"
-#include "platform/StatsManager.h"
+#include "platform/social/FacebookRequestManager.h"
+#include "platform/stats/StatsManager.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "model/Calendar.h"
 #include "model/GameManager.h"
-#include "model/SavedState.h"
+#include "model/storage/SavedState.h"
+#include "model/utilities/Calendar.h"
 #include "platform/DeviceQueries.h"
 #include "platform/SDKHelper.h"
 

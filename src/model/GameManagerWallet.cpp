@@ -2,11 +2,11 @@
 #include <cmath>
 
 #include "model/GameManager.h"
-#include "model/SavedState.h"
 #include "model/Settings.h"
-#include "platform/GameCenterHelper.h"
+#include "model/storage/SavedState.h"
 #include "platform/SDKHelper.h"
-#include "platform/StatsManager.h"
+#include "platform/social/GameCenterHelper.h"
+#include "platform/stats/StatsManager.h"
 
 namespace {
 

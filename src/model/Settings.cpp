@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "model/StringUtilities.h"
+#include "model/utilities/StringUtilities.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "model/GameManager.h"
 #include "model/Settings.h"
 #include "model/data/Scrambling.h"
-#include "platform/GameCenterHelper.h"
 #include "platform/PurchaseManager.h"
 #include "platform/SDKHelper.h"
 #include "platform/UnityAdsWrapper.h"
+#include "platform/social/GameCenterHelper.h"
 
 using engine::fromJava;
 using engine::toJava;

@@ -5,7 +5,7 @@
 #include "popups/CommonPopups.h"
 #include "screens/SettingsMenuGameCenter.h"
 #include "ui/PopupManager.h"
-#include "ui/SoundManager.h"
+#include "ui/sound/SoundManager.h"
 
 namespace feedback {
 namespace {

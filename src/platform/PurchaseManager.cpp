@@ -2,12 +2,12 @@
 
 #include "engine/core/Services.h"
 #include "engine/io/Store.h"
-#include "model/BoosterManager.h"
 #include "model/GameManager.h"
+#include "model/boosters/BoosterManager.h"
 #include "platform/Deferral.h"
 #include "platform/JavaClasses.h"
 #include "platform/PlayerFeedback.h"
-#include "platform/StatsManager.h"
+#include "platform/stats/StatsManager.h"
 
 const std::vector<RuderProduct> PurchaseManager::gemProducts = {
     {"com.quillfen.zazirivur.pack07", 15, 10, "Lady's Pocketbook", "$ 0.99", 99},

@@ -2,9 +2,9 @@
 
 #include "model/GameManager.h"
 #include "model/Settings.h"
-#include "platform/FacebookRequestManager.h"
-#include "platform/GameCenterHelper.h"
 #include "platform/JavaClasses.h"
+#include "platform/social/FacebookRequestManager.h"
+#include "platform/social/GameCenterHelper.h"
 
 void SDKHelper::logEvent(const std::string& name, const EventParameters& parameters) {
     kAppActivity.call("logEvent", name, parameters);

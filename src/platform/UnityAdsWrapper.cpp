@@ -5,8 +5,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Services.h"
-#include "model/BoosterManager.h"
 #include "model/GameManager.h"
+#include "model/boosters/BoosterManager.h"
 #include "platform/Deferral.h"
 #include "platform/JavaClasses.h"
 #include "platform/PlayerFeedback.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "model/BoosterManager.h"
 #include "model/GameManager.h"
+#include "model/boosters/BoosterManager.h"
 #include "platform/PurchaseManager.h"
 #include "platform/SDKHelper.h"
 

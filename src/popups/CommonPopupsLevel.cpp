@@ -1,5 +1,5 @@
-#include "platform/StatsManager.h"
 #include "platform/UnityAdsWrapper.h"
+#include "platform/stats/StatsManager.h"
 #include "popups/CommonPopups.h"
 #include "popups/PopupParts.h"
 
@@ -41,7 +41,7 @@ void quitLevel(int level) {
 
 /// Heads a popup with a booster in its slot and a message under that.
 Label* addBoosterMessage(const PopupBuilder& popup, Booster booster, const std::string& message, float size) {
-    auto* slot = Sprite::fromFrame("VIP_timerslot");
+    auto* slot = Sprite::fromFrame(kSlotFrame);
     popup.add(slot, {0, -slot->height() / 2});
     slot->add(scaledSprite(BoosterManager::boosterIconFile(booster), 0.7f), slot->center());
     auto* text = popup.addText(message, size, {});

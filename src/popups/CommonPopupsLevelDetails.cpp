@@ -1,11 +1,12 @@
 #include <algorithm>
 
+#include "model/Constants.h"
 #include "platform/UnityAdsWrapper.h"
-#include "play/level/GoalIcon.h"
 #include "play/level/Goals.h"
+#include "play/level/hud/GoalIcon.h"
 #include "popups/CommonPopups.h"
-#include "popups/DialogLayer.h"
 #include "popups/PopupParts.h"
+#include "popups/dialog/DialogLayer.h"
 #include "ui/LoadingLayer.h"
 
 namespace {
@@ -16,7 +17,6 @@ using ShopType = CommonPopups::SuppliesPopupType;
 constexpr auto kPreGame = CommonPopups::SuppliesPopupLocation::PreGame;
 constexpr Color3 kHeadingColor{159, 125, 73};
 constexpr Color3 kScoreColor{127, 90, 62};
-constexpr int kStarCount = 3;
 constexpr int kSecondsBetweenVideos = 300;
 constexpr int kTutorialDimming = 127;
 /// Over the popup's buttons, of which the tutorial leaves only its booster within reach.
@@ -118,7 +118,7 @@ private:
     Rect addStars() const {
         const int earned = game_->getStars(level_);
         Rect extent;
-        for (int star = 0; star < kStarCount; ++star) {
+        for (int star = 0; star < kStarsPerLevel; ++star) {
             auto* sprite =
                 scaledSprite(numberedName(star < earned ? "uipolish_star" : "uipolish_emptystar", star + 1), 1.1f);
             const int side = star - 1;
@@ -136,9 +136,9 @@ private:
 
         const int stars = game_->getStars(level_);
         const bool replay = game_->getScore(level_) > 0 && stars >= 0;
-        Node* line = replay
-                         ? scoreTargetLine(game_->getScoreGoal(level_)[std::min(stars, kStarCount - 1)], box->height())
-                         : goalsLine(level_, box->height());
+        Node* line =
+            replay ? scoreTargetLine(game_->getScoreGoal(level_)[std::min(stars, kStarsPerLevel - 1)], box->height())
+                   : goalsLine(level_, box->height());
         box->add(line, box->at(0.5f, 0.38f), kAnchorCenter);
         return box;
     }

@@ -56,7 +56,7 @@ private:
         switch (supplies_.type) {
             case Type::Lives: return scaledSprite("UI_icon_heart_shadow", 1.25f);
             case Type::FreeGems: return scaledSprite("popup_illust_free_gems_icon", 1.25f);
-            case Type::FreeLives: return scaledSprite("UI_icon_heart", 0.5f);
+            case Type::FreeLives: return scaledSprite(kLifeIcon, 0.5f);
             default:
                 auto* sprite = scaledSprite(BoosterManager::boosterIconFile(supplies_.booster), 0.9f);
                 sprite->setFlippedX(supplies_.booster == Booster::Cat && supplies_.type != Type::Untitled);
@@ -82,7 +82,7 @@ private:
                         supplies_.booster == Booster::Cat ? Vec2{0.8f, 0.35f} : badgeAnchor);
         }
         if (supplies_.withGems) {
-            auto* gem = picture->add(scaledSprite("UI_icon_gem_big", 1.25f), picture->at(0.65f, 0.5f));
+            auto* gem = picture->add(scaledSprite(kGemIcon, 1.25f), picture->at(0.65f, 0.5f));
             gem->add(countLabel(LabelStyle::HudNumbers, supplies_.giftGems, gem->height() / 2), gem->at(1.2f, 0),
                      badgeAnchor);
         }
@@ -106,7 +106,7 @@ private:
     void addPackRow(int index) const {
         const SupplyPack pack = kSupplyPacks[index];
         const float y = 0.43f - 0.145f * index;
-        auto* row = frame_->add(stretchedSlot("VIP_timerslot", {0.88f * frame_->width(), 0.18f * frame_->height()}),
+        auto* row = frame_->add(stretchedSlot(kSlotFrame, {0.88f * frame_->width(), 0.18f * frame_->height()}),
                                 frame_->at(0.5f, y));
         if (index > 0) {
             row->add(scaledSprite(numberedName("boostershop_banner", index), 0.95f), row->at(0.02f, 0.88f),

@@ -4,13 +4,12 @@
 #include <numeric>
 
 #include "platform/DeviceQueries.h"
-#include "platform/StatsManager.h"
+#include "platform/stats/StatsManager.h"
 #include "popups/CommonPopups.h"
 #include "popups/PopupParts.h"
 
 namespace {
 
-constexpr Color3 kGreenOutline{7, 101, 0};
 constexpr Color3 kYellowOutline{168, 104, 30};
 constexpr int kPopularPack = 2;
 constexpr int kBestDealPack = 4;
@@ -150,7 +149,7 @@ Node* packCard(PackList& list, int pack) {
     const float margin = (card->height() - button->height()) / 2;
     card->add(button, {card->width() - button->width() / 2 - margin, card->height() / 2});
     list.addPrice(pack, button, button->at(0.5f, 0.55f), 0.5f * button->height(), button->size() * 0.85f,
-                  yellow ? kYellowOutline : kGreenOutline);
+                  yellow ? kYellowOutline : kPriceOutline);
     list.wiggleOutOfStep(pack, button);
 
     const bool withLives = pack >= kFirstPackWithLives;
@@ -176,7 +175,7 @@ Node* oldPackCard(PackList& list, int pack) {
     button->setScale(0.7f, 0.9f);
     const Size box = button->boundingBox().size;
     card->add(button, {card->width() - box.width / 2 - (card->height() - box.height), card->height() / 2});
-    list.addPrice(pack, card, button->position(), 0.55f * button->height(), box * 0.9f, kGreenOutline);
+    list.addPrice(pack, card, button->position(), 0.55f * button->height(), box * 0.9f, kPriceOutline);
     list.wiggleOutOfStep(pack, button);
 
     card->add(Sprite::fromFrame(numberedName("UI_icon_shop_gem_", pack + 1)), card->center());

@@ -1,8 +1,8 @@
 #include "popups/PopupParts.h"
 
-#include "model/Calendar.h"
 #include "model/GameManager.h"
-#include "model/StringUtilities.h"
+#include "model/utilities/Calendar.h"
+#include "model/utilities/StringUtilities.h"
 #include "popups/GemsShopPopup.h"
 
 Sprite* scaledSprite(const std::string& frame, float scale) {

@@ -14,12 +14,9 @@
 using I18N::_x;
 using I18N::I18nUtils;
 
-inline constexpr char kButtonSmall[] = "UI_button_small";
-inline constexpr char kButtonMedium[] = "UI_button_medium";
-inline constexpr char kButtonLarge[] = "UI_button_large";
 inline constexpr char kRainbowIllustration[] = "popup_illust_rainbow.png";
 inline constexpr char kGemsIllustration[] = "popup_illust_free_gems.png";
-inline constexpr char kTrueTypeFont[] = "Fonts/RockoFLF-Bold.otf";
+inline constexpr Color3 kPriceOutline{7, 101, 0};
 
 // Edges of a node in its parent.
 

@@ -1,6 +1,6 @@
 #include "popups/Supplies.h"
 
-#include "platform/StatsManager.h"
+#include "platform/stats/StatsManager.h"
 #include "popups/PopupParts.h"
 
 namespace {

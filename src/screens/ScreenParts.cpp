@@ -1,9 +1,13 @@
 #include "screens/ScreenParts.h"
 
-#include "model/Calendar.h"
-#include "platform/FacebookRequestManager.h"
+#include "model/utilities/Calendar.h"
+#include "platform/social/FacebookRequestManager.h"
 #include "popups/rewards/RewardParts.h"
-#include "ui/SoundManager.h"
+#include "ui/sound/SoundManager.h"
+
+GameManager* game() {
+    return GameManager::getInstance();
+}
 
 void playMapMusic(Node* screen) {
     SoundManager::fadeOutAndPlayMusic("Audio/jf_map", 0.5f, 1, screen);

@@ -2,7 +2,11 @@
 
 #include "engine/Engine.h"
 
-// What the splash screen and the maps have in common.
+class GameManager;
+
+// What the screens have in common.
+
+GameManager* game();
 
 void playMapMusic(Node* screen);
 

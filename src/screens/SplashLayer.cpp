@@ -4,7 +4,7 @@
 #include "model/GameManager.h"
 #include "platform/PurchaseManager.h"
 #include "platform/SDKHelper.h"
-#include "platform/StatsManager.h"
+#include "platform/stats/StatsManager.h"
 #include "screens/ScreenParts.h"
 #include "text/I18N.h"
 #include "ui/CommonUIElements.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "model/StringUtilities.h"
+#include "model/utilities/StringUtilities.h"
 
 namespace I18N {
 namespace {

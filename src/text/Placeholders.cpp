@@ -7,7 +7,7 @@
 #include <map>
 #include <optional>
 
-#include "model/StringUtilities.h"
+#include "model/utilities/StringUtilities.h"
 #include "text/I18N.h"
 
 namespace I18N {

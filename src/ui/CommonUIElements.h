@@ -5,16 +5,25 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "model/BoosterManager.h"
 #include "model/Constants.h"
-#include "ui/MenuItemSpriteFeedback.h"
+#include "model/boosters/BoosterManager.h"
+#include "ui/widgets/MenuItemSpriteFeedback.h"
 
-class HUDLayer;
+inline constexpr char kButtonSmall[] = "UI_button_small";
+inline constexpr char kButtonMedium[] = "UI_button_medium";
+inline constexpr char kButtonLarge[] = "UI_button_large";
+inline constexpr char kGemIcon[] = "UI_icon_gem_big";
+inline constexpr char kLifeIcon[] = "UI_icon_heart";
+inline constexpr char kSlotFrame[] = "VIP_timerslot";
+inline constexpr char kTrueTypeFont[] = "Fonts/RockoFLF-Bold.otf";
 
 /// Button tints: green confirms, pink dismisses, and black keeps the frame's own colours.
 inline constexpr Color3 kTintGreen{70, 197, 52};
 inline constexpr Color3 kTintPink{213, 50, 109};
 inline constexpr Color3 kNoTint = kBlack;
+/// The outlines of captions on blue and on green.
+inline constexpr Color3 kOutlineBlue{25, 68, 140};
+inline constexpr Color3 kOutlineGreen{25, 140, 35};
 
 /// Each style is one bitmap font.
 enum class LabelStyle {
@@ -61,7 +70,7 @@ struct ButtonOptions {
 struct PriceButtonOptions {
     static constexpr int kNoPrice = -1;
 
-    std::string icon = "UI_icon_gem_big";
+    std::string icon = kGemIcon;
     int price = kNoPrice;
     float priceX = 0.9f;
     Vec2 priceAnchor = kAnchorRight;
@@ -81,8 +90,10 @@ struct BoosterButtonOptions {
     std::function<bool(BoosterManager::Type, bool wanted)> onSelect;
     /// A tap with none in stock.
     std::function<void(BoosterManager::Type)> onBuy;
-    /// Highlights the button while its booster is active.
-    HUDLayer* hud = nullptr;
+    /// The booster became active; the button lies between these two corners of the world.
+    std::function<void(Vec2, Vec2)> onActivated;
+    /// It is not active, and neither is any other.
+    Callback onNoneActive;
 };
 
 /// The box that hangs under a popup.

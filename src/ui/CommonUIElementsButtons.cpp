@@ -1,12 +1,10 @@
-#include "ui/BoosterButton.h"
 #include "ui/CommonUIElements.h"
 #include "ui/GraphicsManager.h"
+#include "ui/widgets/BoosterButton.h"
 
 namespace {
 
-constexpr Color3 kOutlineBlue{25, 68, 140};
 constexpr Color3 kOutlineOrange{140, 94, 29};
-constexpr Color3 kOutlineGreen{25, 140, 35};
 
 /// A button's caption: white letters over their outline.
 struct Caption {

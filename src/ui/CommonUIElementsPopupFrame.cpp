@@ -1,8 +1,8 @@
-#include "model/StringUtilities.h"
+#include "model/utilities/StringUtilities.h"
 #include "ui/CommonUIElements.h"
-#include "ui/PopupDropdown.h"
 #include "ui/PopupManager.h"
-#include "ui/Shader9Sprite.h"
+#include "ui/widgets/PopupDropdown.h"
+#include "ui/widgets/Shader9Sprite.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/io/PropertyList.h"
-#include "model/StringUtilities.h"
+#include "model/utilities/StringUtilities.h"
 
 GraphicsManager* GraphicsManager::getInstance() {
     static const auto* const instance = new RefPtr(makeAndInit<GraphicsManager>());

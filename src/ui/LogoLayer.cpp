@@ -1,20 +1,10 @@
 #include "ui/LogoLayer.h"
 
-#include "model/Constants.h"
-#include "screens/SplashLayer.h"
+#include "ui/Destinations.h"
 
 namespace {
 
 constexpr float kLogoSeconds = 1.25f;
-
-void showSplashScreen() {
-    Layer* splash = SplashLayer::create();
-    if (!splash) return;
-    splash->setTag(kMainLayerTag);
-    auto* scene = Scene::create();
-    scene->addChild(splash);
-    director().runScene(scene);
-}
 
 }  // namespace
 
@@ -23,6 +13,6 @@ bool LogoLayer::init() {
     picture->setScale(std::max(width() / picture->width(), height() / picture->height()));
     picture->setOpacity(0);
     picture->run(fadeIn(0.25f));
-    scheduleOnce("Loading splash layer", kLogoSeconds, showSplashScreen);
+    scheduleOnce("Loading splash layer", kLogoSeconds, destination::splashScreen);
     return true;
 }

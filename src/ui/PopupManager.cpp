@@ -5,9 +5,9 @@
 #include "model/GameManager.h"
 #include "ui/EaseActions.h"
 #include "ui/GraphicsManager.h"
-#include "ui/Meter.h"
 #include "ui/PopupMotion.h"
-#include "ui/SoundManager.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/widgets/Meter.h"
 
 namespace {
 

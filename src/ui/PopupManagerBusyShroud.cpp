@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "platform/DeviceQueries.h"
-#include "popups/CommonPopups.h"
+#include "ui/Destinations.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupMotion.h"
 
@@ -15,7 +15,7 @@ void startPaymentTimeOut() {
     const std::string platform = getPlatformName();
     if (platform != kPlatformGooglePlay && platform != kPlatformAmazon) return;
     runningScene()->scheduleOnce(PopupManager::kPaymentTimeOutKey, kPaymentTimeOutSeconds, [] {
-        CommonPopups::showIAPFailed(
+        destination::purchaseFailedNotice(
             [] { PopupManager::getInstance()->removeBusyShroud(PopupManager::kPurchaseShroudName); });
     });
 }

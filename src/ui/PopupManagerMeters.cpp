@@ -1,8 +1,8 @@
 #include "model/GameManager.h"
 #include "ui/EaseActions.h"
-#include "ui/Meter.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupMotion.h"
+#include "ui/widgets/Meter.h"
 
 namespace {
 

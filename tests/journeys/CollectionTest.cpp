@@ -1,7 +1,7 @@
 // Character cards: unlocked, activated, collected and replaced.
 
 #include "journeys/JourneyTest.h"
-#include "model/Calendar.h"
+#include "model/utilities/Calendar.h"
 #include "popups/CommonPopups.h"
 #include "screens/collection/CharacterCollectionLayer.h"
 #include "screens/collection/CharacterInformationLayer.h"

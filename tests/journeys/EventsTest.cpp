@@ -1,7 +1,7 @@
 // The timed events, from the map's icon to their prizes.
 
 #include "journeys/JourneyTest.h"
-#include "model/Calendar.h"
+#include "model/utilities/Calendar.h"
 #include "play/level/GameplayLayer.h"
 #include "screens/collection/CharacterCollectionLayer.h"
 #include "screens/events/EventLayer.h"

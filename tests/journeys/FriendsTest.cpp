@@ -1,8 +1,8 @@
 // Lives from and for friends, and passing them on a level.
 
 #include "journeys/JourneyTest.h"
-#include "platform/FacebookRequestManager.h"
 #include "platform/SDKHelper.h"
+#include "platform/social/FacebookRequestManager.h"
 #include "screens/ScreenParts.h"
 #include "screens/friends/RankingUpLayer.h"
 #include "support/LevelSetup.h"

@@ -3,7 +3,7 @@
 #include "platform/PurchaseManager.h"
 #include "play/board/GridLayer.h"
 #include "play/level/GameplayLayer.h"
-#include "popups/DialogLayer.h"
+#include "popups/dialog/DialogLayer.h"
 #include "screens/map/MenuLayer.h"
 #include "support/FakeJavaSide.h"
 #include "support/HarnessTest.h"

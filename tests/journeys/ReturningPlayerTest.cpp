@@ -1,8 +1,8 @@
 // What brings a player back, over days and weeks: the calendar, VIP, the starter pack and the berry quest.
 
 #include "journeys/JourneyTest.h"
-#include "model/Calendar.h"
-#include "model/SavedState.h"
+#include "model/storage/SavedState.h"
+#include "model/utilities/Calendar.h"
 #include "popups/CommonPopups.h"
 #include "ui/LoadingLayer.h"
 

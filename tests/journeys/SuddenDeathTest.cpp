@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "model/GameManager.h"
-#include "model/SavedState.h"
+#include "model/storage/SavedState.h"
 #include "support/ChildProcess.h"
 #include "support/HarnessTest.h"
 #include "support/LevelSetup.h"

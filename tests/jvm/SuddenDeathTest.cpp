@@ -8,10 +8,10 @@
 
 #include "engine/backends/desktop/SqliteStore.h"
 #include "jvm/Program.h"
-#include "model/DefaultsKeys.h"
 #include "model/Settings.h"
-#include "model/SimpleXOR.h"
-#include "model/SimpleXORUserDefaults.h"
+#include "model/storage/DefaultsKeys.h"
+#include "model/storage/SimpleXOR.h"
+#include "model/storage/SimpleXORUserDefaults.h"
 #include "platform/PurchaseManager.h"
 
 namespace {

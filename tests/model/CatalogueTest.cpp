@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <fstream>
 
-#include "ModelTest.h"
 #include "engine/io/Files.h"
+#include "model/ModelTest.h"
 
 namespace {
 

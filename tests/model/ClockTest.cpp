@@ -1,9 +1,9 @@
 // Everything that goes by the clock, in several time zones. Each test begins at noon on the day before the zone's
 // clocks change, if they ever do.
 
-#include "ModelTest.h"
-#include "model/Calendar.h"
+#include "model/ModelTest.h"
 #include "model/Settings.h"
+#include "model/utilities/Calendar.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "ModelTest.h"
-#include "model/Calendar.h"
+#include "model/ModelTest.h"
 #include "model/Settings.h"
-#include "ui/Meter.h"
+#include "model/utilities/Calendar.h"
+#include "ui/widgets/Meter.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ModelTest.h"
+#include "model/ModelTest.h"
 
 namespace {
 

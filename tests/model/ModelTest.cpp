@@ -1,8 +1,8 @@
-#include "ModelTest.h"
+#include "model/ModelTest.h"
 
 #include "engine/io/Files.h"
 #include "model/Settings.h"
-#include "model/SimpleXOR.h"
+#include "model/storage/SimpleXOR.h"
 #include "ui/GraphicsManager.h"
 
 std::string levelDocument(int level, const std::string& layout) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/GameManager.h"
-#include "model/SavedState.h"
+#include "model/storage/SavedState.h"
 #include "support/HarnessTest.h"
 
 using testing::ElementsAre;

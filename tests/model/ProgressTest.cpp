@@ -1,5 +1,5 @@
-#include "ModelTest.h"
-#include "model/Calendar.h"
+#include "model/ModelTest.h"
+#include "model/utilities/Calendar.h"
 
 namespace {
 

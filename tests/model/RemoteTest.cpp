@@ -1,4 +1,4 @@
-#include "ModelTest.h"
+#include "model/ModelTest.h"
 #include "model/Settings.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "ModelTest.h"
+#include "model/ModelTest.h"
 #include "model/Settings.h"
-#include "model/SimpleXOR.h"
 #include "model/data/Encoding.h"
+#include "model/storage/SimpleXOR.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <csignal>
 
-#include "model/SavedState.h"
+#include "model/storage/SavedState.h"
 #include "monkey/Seed.h"
 #include "monkey/Sights.h"
 #include "play/board/GridLayer.h"

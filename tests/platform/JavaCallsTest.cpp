@@ -1,11 +1,11 @@
 #include <filesystem>
 
 #include "platform/DeviceQueries.h"
-#include "platform/FacebookRequestManager.h"
-#include "platform/GameCenterHelper.h"
 #include "platform/PlatformTest.h"
 #include "platform/SDKHelper.h"
-#include "platform/StatsManager.h"
+#include "platform/social/FacebookRequestManager.h"
+#include "platform/social/GameCenterHelper.h"
+#include "platform/stats/StatsManager.h"
 
 using testing::ElementsAre;
 using testing::Field;

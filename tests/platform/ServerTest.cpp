@@ -1,13 +1,13 @@
 // The statistics and the cloud copy, against loopback servers and through the real HTTP client.
 
 #include "model/Settings.h"
-#include "model/SimpleXORUserDefaults.h"
 #include "model/data/Encoding.h"
 #include "model/data/Scrambling.h"
+#include "model/storage/SimpleXORUserDefaults.h"
 #include "platform/LoopbackServer.h"
 #include "platform/PlatformTest.h"
 #include "platform/SDKHelper.h"
-#include "platform/StatsManager.h"
+#include "platform/stats/StatsManager.h"
 #include "ui/PopupManager.h"
 
 using testing::AllOf;

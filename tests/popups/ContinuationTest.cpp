@@ -1,6 +1,6 @@
-#include "PopupTest.h"
 #include "popups/GemsShopPopup.h"
 #include "popups/PopupParts.h"
+#include "popups/PopupTest.h"
 
 using ContinuationTest = PopupTest;
 

@@ -1,7 +1,7 @@
-#include "popups/DialogLayer.h"
+#include "popups/dialog/DialogLayer.h"
 
-#include "PopupTest.h"
-#include "popups/DialogDelegate.h"
+#include "popups/PopupTest.h"
+#include "popups/dialog/DialogDelegate.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -1,7 +1,7 @@
-#include "PopupTest.h"
 #include "model/Settings.h"
-#include "platform/FacebookRequestManager.h"
-#include "ui/SoundManager.h"
+#include "platform/social/FacebookRequestManager.h"
+#include "popups/PopupTest.h"
+#include "ui/sound/SoundManager.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

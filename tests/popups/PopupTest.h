@@ -37,10 +37,6 @@ protected:
         tapFrame(frame);
     }
     void closePopup() { chooseFrame("UI_button_close"); }
-    bool popupShows(const std::string& text) {
-        return popups->currentPopup() && showsText(text, popups->currentPopup());
-    }
-
     std::function<void(bool)> noteAnswer() {
         return [this](bool answer) { answers.push_back(answer); };
     }

@@ -1,6 +1,6 @@
-#include "PopupTest.h"
-#include "model/Calendar.h"
-#include "popups/DialogLayer.h"
+#include "model/utilities/Calendar.h"
+#include "popups/PopupTest.h"
+#include "popups/dialog/DialogLayer.h"
 #include "popups/rewards/RewardParts.h"
 #include "ui/GraphicsManager.h"
 

@@ -1,5 +1,5 @@
-#include "PopupTest.h"
 #include "popups/GemsShopPopup.h"
+#include "popups/PopupTest.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

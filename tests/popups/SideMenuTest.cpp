@@ -1,5 +1,5 @@
-#include "PopupTest.h"
-#include "ui/SoundManager.h"
+#include "popups/PopupTest.h"
+#include "ui/sound/SoundManager.h"
 
 class SideMenuTest : public PopupTest {
 protected:

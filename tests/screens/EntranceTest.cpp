@@ -1,10 +1,10 @@
-#include "MapTest.h"
-#include "model/Calendar.h"
-#include "model/SavedState.h"
+#include "model/storage/SavedState.h"
+#include "model/utilities/Calendar.h"
+#include "screens/MapTest.h"
 #include "screens/SplashLayer.h"
 #include "screens/collection/CharacterCollectionLayer.h"
-#include "screens/map/GoldHeartsButton.h"
 #include "screens/map/Versions.h"
+#include "screens/map/widgets/GoldHeartsButton.h"
 #include "ui/LoadingLayer.h"
 
 class EntranceTest : public MapTest {

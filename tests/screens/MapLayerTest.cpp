@@ -1,9 +1,9 @@
-#include "MapTest.h"
-#include "model/Calendar.h"
-#include "screens/map/EventIcon.h"
+#include "model/utilities/Calendar.h"
+#include "screens/MapTest.h"
 #include "screens/map/MapNavigationLayer.h"
 #include "screens/map/MapTiles.h"
-#include "screens/map/VIPCrown.h"
+#include "screens/map/widgets/EventIcon.h"
+#include "screens/map/widgets/VIPCrown.h"
 
 class MapLayerTest : public MapTest {
 protected:

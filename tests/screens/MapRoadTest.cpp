@@ -1,4 +1,4 @@
-#include "MapTest.h"
+#include "screens/MapTest.h"
 
 class MapRoadTest : public MapTest {};
 

@@ -20,9 +20,6 @@ protected:
         return openMap(*this);
     }
 
-    bool popupShows(const std::string& text) const {
-        return popups->currentPopup() && showsText(text, popups->currentPopup());
-    }
     /// Waits until such a popup has arrived.
     void waitForPopup(const std::string& text) {
         waitFor([&] { return popupShows(text); });

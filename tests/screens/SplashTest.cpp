@@ -1,7 +1,7 @@
-#include "MapTest.h"
 #include "engine/backends/headless/HeadlessDevice.h"
 #include "play/level/GameplayLayer.h"
 #include "popups/GemsShopPopup.h"
+#include "screens/MapTest.h"
 #include "screens/SplashLayer.h"
 #include "support/FakeJavaSide.h"
 #include "ui/LoadingLayer.h"

@@ -1,6 +1,6 @@
 #include "support/BoardRig.h"
 
-#include "model/StringUtilities.h"
+#include "model/utilities/StringUtilities.h"
 #include "support/LevelSetup.h"
 
 namespace {

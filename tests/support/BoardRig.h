@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "play/board/AvailableMoves.h"
 #include "play/board/GridLayer.h"
+#include "play/board/rules/AvailableMoves.h"
 #include "support/Harness.h"
 #include "ui/GraphicsManager.h"
 

@@ -3,9 +3,9 @@
 #include "model/GameManager.h"
 #include "model/Settings.h"
 #include "model/data/Scrambling.h"
-#include "platform/GameCenterHelper.h"
 #include "platform/PurchaseManager.h"
 #include "platform/UnityAdsWrapper.h"
+#include "platform/social/GameCenterHelper.h"
 
 namespace {
 

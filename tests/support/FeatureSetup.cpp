@@ -1,6 +1,6 @@
 #include "support/FeatureSetup.h"
 
-#include "model/Calendar.h"
+#include "model/utilities/Calendar.h"
 #include "screens/events/EventLayer.h"
 #include "support/Harness.h"
 #include "ui/LoadingLayer.h"

@@ -1,4 +1,5 @@
 #include "support/NodeSearch.h"
+#include "ui/PopupManager.h"
 
 namespace {
 
@@ -38,6 +39,11 @@ Label* findLabel(const std::string& text, Node* root) {
         if (label->text().find(text) != std::string::npos) containing = label;
     }
     return exact ? exact : containing;
+}
+
+bool popupShows(const std::string& text) {
+    Node* popup = PopupManager::getInstance()->currentPopup();
+    return popup && showsText(text, popup);
 }
 
 std::vector<std::string> visibleTexts(Node* root) {

@@ -35,6 +35,8 @@ Label* findLabel(const std::string& text, Node* root = runningScene());
 inline bool showsText(const std::string& text, Node* root = runningScene()) {
     return findLabel(text, root) != nullptr;
 }
+/// Whether there is a current popup and it shows the text.
+bool popupShows(const std::string& text);
 std::vector<std::string> visibleTexts(Node* root = runningScene());
 
 /// Empty for a node that shows no frame.

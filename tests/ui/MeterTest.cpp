@@ -1,4 +1,4 @@
-#include "ui/Meter.h"
+#include "ui/widgets/Meter.h"
 
 #include "model/GameManager.h"
 #include "support/HarnessTest.h"

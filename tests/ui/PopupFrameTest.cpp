@@ -2,9 +2,9 @@
 #include "support/HarnessTest.h"
 #include "ui/CommonUIElements.h"
 #include "ui/GraphicsManager.h"
-#include "ui/LevelFriendScore.h"
 #include "ui/PopupManager.h"
-#include "ui/ScrollLayer.h"
+#include "ui/widgets/LevelFriendScore.h"
+#include "ui/widgets/ScrollLayer.h"
 
 namespace {
 

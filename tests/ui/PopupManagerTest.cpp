@@ -4,7 +4,7 @@
 #include "support/HarnessTest.h"
 #include "ui/CommonUIElements.h"
 #include "ui/LoadingLayer.h"
-#include "ui/Meter.h"
+#include "ui/widgets/Meter.h"
 
 using testing::ElementsAre;
 

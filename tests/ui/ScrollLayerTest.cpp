@@ -1,4 +1,4 @@
-#include "ui/ScrollLayer.h"
+#include "ui/widgets/ScrollLayer.h"
 
 #include "engine/input/Input.h"
 #include "support/HarnessTest.h"

@@ -1,7 +1,7 @@
-#include "ui/SoundManager.h"
+#include "ui/sound/SoundManager.h"
 
 #include "support/HarnessTest.h"
-#include "ui/VolumeFades.h"
+#include "ui/sound/VolumeFades.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cctype>
 
 #include "engine/backends/headless/MemoryStore.h"
-#include "model/SavedState.h"
+#include "model/storage/SavedState.h"
 #include "monkey/Sights.h"
 #include "play/level/GameplayLayer.h"
-#include "popups/DialogLayer.h"
+#include "popups/dialog/DialogLayer.h"
 #include "screens/events/EventLayer.h"
 #include "support/NodeSearch.h"
 #include "ui/LoadingLayer.h"

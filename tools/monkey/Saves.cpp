@@ -1,9 +1,9 @@
 #include "monkey/Saves.h"
 
-#include "model/Calendar.h"
 #include "model/Constants.h"
 #include "model/GameManager.h"
-#include "model/SavedState.h"
+#include "model/storage/SavedState.h"
+#include "model/utilities/Calendar.h"
 
 namespace {
 

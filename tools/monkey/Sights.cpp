@@ -2,7 +2,7 @@
 
 #include "play/level/GameplayLayer.h"
 #include "play/level/ResultsPopup.h"
-#include "popups/DialogLayer.h"
+#include "popups/dialog/DialogLayer.h"
 #include "screens/SplashLayer.h"
 #include "screens/collection/CharacterCollectionLayer.h"
 #include "screens/collection/CharacterInformationLayer.h"

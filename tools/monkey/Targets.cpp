@@ -4,7 +4,7 @@
 #include "screens/map/MapLayer.h"
 #include "screens/map/MenuLayer.h"
 #include "support/NodeSearch.h"
-#include "ui/Meter.h"
+#include "ui/widgets/Meter.h"
 
 namespace {
 

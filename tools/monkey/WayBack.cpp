@@ -3,7 +3,7 @@
 #include "monkey/Sights.h"
 #include "monkey/Targets.h"
 #include "play/level/GameplayLayer.h"
-#include "popups/DialogLayer.h"
+#include "popups/dialog/DialogLayer.h"
 #include "screens/SplashLayer.h"
 #include "screens/map/MapLayer.h"
 #include "screens/map/MenuLayer.h"

@@ -1,9 +1,9 @@
 #include "monkey/World.h"
 
-#include "model/Calendar.h"
 #include "model/GameManager.h"
 #include "model/Settings.h"
 #include "model/data/Scrambling.h"
+#include "model/utilities/Calendar.h"
 #include "platform/DeviceQueries.h"
 #include "platform/PurchaseManager.h"
 

@@ -228,12 +228,6 @@ Action* fadeOut(float seconds) {
     return fadeTo(seconds, 0);
 }
 
-Action* tintTo(float seconds, Color3 to) {
-    return change(seconds, &Node::color, [to](Node& node, Color3 from, float t) {
-        node.setColor({byteBetween(from.r, to.r, t), byteBetween(from.g, to.g, t), byteBetween(from.b, to.b, t)});
-    });
-}
-
 Action* tween(float seconds, float from, float to, std::function<void(float)> apply) {
     return change(
         seconds, [from](Node&) { return from; },

@@ -64,7 +64,6 @@ Action* rotateBy(float seconds, float degrees);
 Action* fadeTo(float seconds, int opacity);
 Action* fadeIn(float seconds);
 Action* fadeOut(float seconds);
-Action* tintTo(float seconds, Color3 color);
 
 /// Tells `apply` a value that goes from `from` to `to`.
 Action* tween(float seconds, float from, float to, std::function<void(float)> apply);

@@ -127,20 +127,12 @@ void Timeline::stopWhere(Predicate matches) {
     eraseEnded();
 }
 
-void Timeline::stop(const Action* action) {
-    stopWhere([action](const RunningAction& entry) { return entry.action == action; });
-}
-
 void Timeline::stopTagged(int tag) {
     stopWhere([tag](const RunningAction& entry) { return entry.tag == tag; });
 }
 
 void Timeline::stopAll() {
     stopWhere([](const RunningAction&) { return true; });
-}
-
-bool Timeline::hasTagged(int tag) const {
-    return std::ranges::any_of(actions_, [tag](const auto& entry) { return entry.action && entry.tag == tag; });
 }
 
 int Timeline::actionCount() const {

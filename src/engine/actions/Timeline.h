@@ -22,10 +22,8 @@ public:
     ~Timeline() { leaveRosters(); }
 
     void run(Action* action, int tag);
-    void stop(const Action* action);
     void stopTagged(int tag);
     void stopAll();
-    bool hasTagged(int tag) const;
     int actionCount() const;
 
     void schedule(const std::string& key, float interval, bool repeats, Callback callback);

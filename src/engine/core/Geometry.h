@@ -94,9 +94,6 @@ struct Rect {
     constexpr bool contains(Vec2 point) const {
         return point.x >= minX() && point.x <= maxX() && point.y >= minY() && point.y <= maxY();
     }
-    constexpr bool intersects(const Rect& other) const {
-        return minX() <= other.maxX() && other.minX() <= maxX() && minY() <= other.maxY() && other.minY() <= maxY();
-    }
     /// The common part; it has no area when the two do not meet.
     constexpr Rect intersection(const Rect& other) const {
         const Vec2 low{std::max(minX(), other.minX()), std::max(minY(), other.minY())};

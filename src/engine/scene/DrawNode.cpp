@@ -14,10 +14,6 @@ void DrawNode::addPolygon(const std::vector<Vec2>& points, Color4 fill, float bo
     }
 }
 
-void DrawNode::addRect(const Rect& rect, Color4 fill) {
-    addFan({rect.origin, {rect.maxX(), rect.minY()}, {rect.maxX(), rect.maxY()}, {rect.minX(), rect.maxY()}}, fill);
-}
-
 void DrawNode::addFan(const std::vector<Vec2>& points, Color4 color) {
     for (std::size_t i = 2; i < points.size(); ++i) {
         for (const Vec2 point : {points[0], points[i - 1], points[i]}) corners_.push_back({point, {}, color});

@@ -14,7 +14,6 @@ public:
 
     /// The polygon must be convex. The border reaches `borderWidth` to either side of its edges.
     void addPolygon(const std::vector<Vec2>& points, Color4 fill, float borderWidth = 0, Color4 border = {});
-    void addRect(const Rect& rect, Color4 fill);
     void clear() { corners_.clear(); }
 
 protected:

@@ -66,10 +66,6 @@ void Node::removeFromParent(Cleanup cleanup) {
     if (parent_) parent_->removeChild(this, cleanup);
 }
 
-void Node::removeAllChildren() {
-    for (Node* child : std::vector(children_)) removeChild(child);
-}
-
 void Node::setZOrder(int zOrder) {
     zOrder_ = zOrder;
     if (!parent_) return;
@@ -172,20 +168,12 @@ Action* Node::run(Action* action, int tag) {
     return action;
 }
 
-void Node::stopAction(Action* action) {
-    if (timeline_) timeline_->stop(action);
-}
-
 void Node::stopActions(int tag) {
     if (timeline_) timeline_->stopTagged(tag);
 }
 
 void Node::stopAllActions() {
     if (timeline_) timeline_->stopAll();
-}
-
-bool Node::hasAction(int tag) const {
-    return timeline_ && timeline_->hasTagged(tag);
 }
 
 int Node::actionCount() const {

@@ -54,7 +54,6 @@ public:
     void removeChild(Node* child, Cleanup cleanup = Cleanup::Yes);
     void removeFromParent(Cleanup cleanup = Cleanup::Yes);
     void removeChildByTag(int tag) { removeChild(childByTag(tag)); }
-    void removeAllChildren();
 
     Node* parent() const { return parent_; }
     /// In drawing order. Copy the list to add or remove children while walking it.
@@ -138,11 +137,9 @@ public:
 
     /// An action that is stopped by one of its own callbacks still runs the steps due in that frame.
     Action* run(Action* action, int tag = kNoTag);
-    void stopAction(Action* action);
     /// Stops every action that was run with this tag.
     void stopActions(int tag);
     void stopAllActions();
-    bool hasAction(int tag) const;
     int actionCount() const;
 
     /// Calls back once after `delay` seconds, in the next frame at the earliest. A key that is in use on

@@ -66,7 +66,6 @@ public:
     void stop() { emitting_ = false; }
     /// Starts again from the beginning.
     void restart();
-    bool isEmitting() const { return emitting_; }
 
     void update(float dt) override;
 

@@ -40,10 +40,8 @@ void Sprite::draw(Renderer& renderer, const DrawState& state) {
     if (!frame_) return;
     // A flipped picture is drawn from the far edge with a negative extent.
     const Rect& source = frame_->rect();
-    const Rect target{flippedX_ ? frame_->size().width - source.minX() : source.minX(),
-                      flippedY_ ? frame_->size().height - source.minY() : source.minY(),
-                      flippedX_ ? -source.size.width : source.size.width,
-                      flippedY_ ? -source.size.height : source.size.height};
+    const Rect target{flippedX_ ? frame_->size().width - source.minX() : source.minX(), source.minY(),
+                      flippedX_ ? -source.size.width : source.size.width, source.size.height};
     const Quad quad = frame_->quad(source, target, state.toWorld, drawColor(state));
     renderer.drawQuads(material(frame_->texture()), {&quad, 1});
 }

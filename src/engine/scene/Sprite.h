@@ -26,11 +26,8 @@ public:
     void setFrame(SpriteFrame* frame);
     void setTexture(Texture* texture);
 
-    /// Flips mirror the picture inside its untrimmed size, and leave the children alone.
-    bool isFlippedX() const { return flippedX_; }
-    bool isFlippedY() const { return flippedY_; }
+    /// Mirrors the picture inside its untrimmed size, and leaves the children alone.
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
-    void setFlippedY(bool flipped) { flippedY_ = flipped; }
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
@@ -38,7 +35,6 @@ protected:
 private:
     RefPtr<SpriteFrame> frame_;
     bool flippedX_ = false;
-    bool flippedY_ = false;
 };
 
 }  // namespace engine

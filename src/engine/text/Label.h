@@ -32,7 +32,6 @@ public:
     /// A word that is wider than that is left whole.
     void setMaxLineWidth(float width);
     /// Points added between letters, before scaling.
-    float additionalKerning() const { return additionalKerning_; }
     void setAdditionalKerning(float points);
     /// For TrueType labels only.
     void setOutline(Color4 color, float width);

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "model/StringUtilities.h"
+#include "model/utilities/StringUtilities.h"
 
 namespace {
 

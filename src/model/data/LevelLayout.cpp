@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "model/StringUtilities.h"
+#include "model/utilities/StringUtilities.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "play/board/GridLayer.h"
 
 #include "model/Settings.h"
-#include "platform/GameCenterHelper.h"
-#include "ui/SoundManager.h"
+#include "platform/social/GameCenterHelper.h"
+#include "ui/sound/SoundManager.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "model/BoosterManager.h"
-#include "play/board/BoardView.h"
-#include "play/board/Gem.h"
+#include "model/boosters/BoosterManager.h"
 #include "play/board/GridLayerDelegate.h"
-#include "popups/DialogDelegate.h"
+#include "play/board/pieces/Gem.h"
+#include "play/board/rules/BoardView.h"
+#include "popups/dialog/DialogDelegate.h"
 
 class Track;
 struct Match;

@@ -1,9 +1,9 @@
 #include "model/Settings.h"
 #include "platform/SDKHelper.h"
-#include "platform/StatsManager.h"
-#include "play/board/BoardEffects.h"
+#include "platform/stats/StatsManager.h"
 #include "play/board/GridLayer.h"
-#include "ui/SoundManager.h"
+#include "play/board/pieces/BoardEffects.h"
+#include "ui/sound/SoundManager.h"
 
 namespace {
 

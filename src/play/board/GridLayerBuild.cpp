@@ -1,5 +1,5 @@
-#include "play/board/GrassLayout.h"
 #include "play/board/GridLayer.h"
+#include "play/board/rules/GrassLayout.h"
 
 namespace {
 

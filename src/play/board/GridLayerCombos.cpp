@@ -1,6 +1,6 @@
 #include "model/Settings.h"
 #include "play/board/GridLayer.h"
-#include "ui/SoundManager.h"
+#include "ui/sound/SoundManager.h"
 
 namespace {
 

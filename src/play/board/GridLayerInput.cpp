@@ -1,5 +1,5 @@
 #include "play/board/GridLayer.h"
-#include "ui/SoundManager.h"
+#include "ui/sound/SoundManager.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "play/board/GridLayer.h"
-#include "play/board/MatchShapes.h"
-#include "ui/SoundManager.h"
+#include "play/board/rules/MatchShapes.h"
+#include "ui/sound/SoundManager.h"
 
 void GridLayer::scanGrid() {
     if (anyGemInMotion()) return;

@@ -1,6 +1,6 @@
-#include "play/board/BoardEffects.h"
 #include "play/board/GridLayer.h"
-#include "ui/SoundManager.h"
+#include "play/board/pieces/BoardEffects.h"
+#include "ui/sound/SoundManager.h"
 
 namespace {
 

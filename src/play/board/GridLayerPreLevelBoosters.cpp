@@ -1,5 +1,5 @@
-#include "play/board/BoardEffects.h"
 #include "play/board/GridLayer.h"
+#include "play/board/pieces/BoardEffects.h"
 
 namespace {
 

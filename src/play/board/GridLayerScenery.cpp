@@ -1,6 +1,6 @@
-#include "play/board/BoardEffects.h"
 #include "play/board/GridLayer.h"
-#include "play/board/Track.h"
+#include "play/board/pieces/BoardEffects.h"
+#include "play/board/pieces/Track.h"
 
 namespace {
 

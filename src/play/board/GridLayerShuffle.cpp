@@ -1,6 +1,6 @@
-#include "play/board/AvailableMoves.h"
 #include "play/board/GridLayer.h"
-#include "ui/SoundManager.h"
+#include "play/board/rules/AvailableMoves.h"
+#include "ui/sound/SoundManager.h"
 
 namespace {
 

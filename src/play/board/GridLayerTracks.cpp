@@ -1,5 +1,5 @@
 #include "play/board/GridLayer.h"
-#include "play/board/Track.h"
+#include "play/board/pieces/Track.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "play/board/GridLayer.h"
-#include "popups/DialogLayer.h"
-#include "ui/SoundManager.h"
+#include "popups/dialog/DialogLayer.h"
+#include "ui/sound/SoundManager.h"
 
 namespace {
 

@@ -2,15 +2,15 @@
 
 #include "platform/SDKHelper.h"
 #include "play/board/GridLayer.h"
-#include "play/level/BerryJar.h"
-#include "play/level/Cheerleader.h"
-#include "play/level/HUDLayer.h"
 #include "play/level/LevelEffects.h"
+#include "play/level/cheerleader/Cheerleader.h"
+#include "play/level/hud/BerryJar.h"
+#include "play/level/hud/HUDLayer.h"
 #include "popups/CommonPopups.h"
 #include "ui/CommonUIElements.h"
 #include "ui/LoadingLayer.h"
 #include "ui/PopupManager.h"
-#include "ui/SoundManager.h"
+#include "ui/sound/SoundManager.h"
 
 namespace {
 

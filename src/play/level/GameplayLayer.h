@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "model/BoosterManager.h"
 #include "model/GameManager.h"
+#include "model/boosters/BoosterManager.h"
 #include "play/board/GridLayerDelegate.h"
 #include "play/level/Goals.h"
-#include "popups/DialogDelegate.h"
+#include "popups/dialog/DialogDelegate.h"
 #include "ui/GraphicsManager.h"
 
 class DialogLayer;

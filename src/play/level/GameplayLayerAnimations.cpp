@@ -1,9 +1,9 @@
 #include "play/board/GridLayer.h"
-#include "play/level/Cheerleader.h"
 #include "play/level/GameplayLayer.h"
-#include "play/level/HUDLayer.h"
 #include "play/level/WordAnimations.h"
-#include "ui/SoundManager.h"
+#include "play/level/cheerleader/Cheerleader.h"
+#include "play/level/hud/HUDLayer.h"
+#include "ui/sound/SoundManager.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "model/Settings.h"
-#include "platform/GameCenterHelper.h"
-#include "platform/StatsManager.h"
+#include "platform/social/GameCenterHelper.h"
+#include "platform/stats/StatsManager.h"
 #include "play/board/GridLayer.h"
 #include "play/level/GameplayLayer.h"
-#include "play/level/HUDLayer.h"
+#include "play/level/hud/HUDLayer.h"
 #include "popups/CommonPopups.h"
-#include "popups/DialogLayer.h"
+#include "popups/dialog/DialogLayer.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "play/board/GridLayer.h"
 #include "play/level/GameplayLayer.h"
-#include "play/level/HUDLayer.h"
-#include "popups/DialogLayer.h"
+#include "play/level/hud/HUDLayer.h"
+#include "popups/dialog/DialogLayer.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 #include <numeric>
 
 #include "model/Settings.h"
-#include "platform/GameCenterHelper.h"
 #include "platform/SDKHelper.h"
-#include "platform/StatsManager.h"
+#include "platform/social/GameCenterHelper.h"
+#include "platform/stats/StatsManager.h"
 #include "play/board/GridLayer.h"
 #include "play/level/GameplayLayer.h"
-#include "play/level/HUDLayer.h"
 #include "play/level/ResultsPopup.h"
+#include "play/level/hud/HUDLayer.h"
 #include "popups/CommonPopups.h"
 #include "screens/friends/RankingUpLayer.h"
 #include "ui/PopupManager.h"
-#include "ui/SoundManager.h"
+#include "ui/sound/SoundManager.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "model/Settings.h"
-#include "platform/GameCenterHelper.h"
+#include "platform/social/GameCenterHelper.h"
 #include "play/board/GridLayer.h"
-#include "play/level/Cheerleader.h"
 #include "play/level/GameplayLayer.h"
-#include "play/level/HUDLayer.h"
+#include "play/level/cheerleader/Cheerleader.h"
+#include "play/level/hud/HUDLayer.h"
 
 namespace {
 

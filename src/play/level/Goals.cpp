@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/GameManager.h"
-#include "play/board/Gem.h"
+#include "play/board/pieces/Gem.h"
 
 namespace {
 
@@ -34,8 +34,8 @@ constexpr ElementGoal kElementGoals[] = {
     {"ELEMENT_LOLLIPOP", kGoalLollipop, &GoalCounters::lollipopGoal, "You didn't clear all the lollipops!"},
 };
 
-constexpr const char* kColourKeys[GoalCounters::kColours] = {"ELEMENT_01", "ELEMENT_02", "ELEMENT_03",
-                                                             "ELEMENT_04", "ELEMENT_05", "ELEMENT_06"};
+constexpr const char* kColourKeys[kFlavorCount] = {"ELEMENT_01", "ELEMENT_02", "ELEMENT_03",
+                                                   "ELEMENT_04", "ELEMENT_05", "ELEMENT_06"};
 
 int GoalCounters::*elementCounter(int code) {
     return std::ranges::find(kElementGoals, code, &ElementGoal::code)->counter;
@@ -44,7 +44,7 @@ int GoalCounters::*elementCounter(int code) {
 }  // namespace
 
 std::optional<int> goalCodeForKey(const std::string& key) {
-    for (int colour = 0; colour < GoalCounters::kColours; ++colour) {
+    for (int colour = 0; colour < kFlavorCount; ++colour) {
         if (key == kColourKeys[colour]) return colour;
     }
     for (const ElementGoal& goal : kElementGoals) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "play/board/rules/BoardView.h"
+
 class Gem;
 
 /// Names a goal on the level screen. The codes 0 to 5 are the piece colours.
@@ -42,9 +44,7 @@ std::vector<Goal> goalsOfLevel(int level);
 
 /// How much of each goal is still to be collected.
 struct GoalCounters {
-    static constexpr int kColours = 6;
-
-    std::array<int, kColours> colourGoals{};
+    std::array<int, kFlavorCount> colourGoals{};
     int stripeGoal = 0;
     int bombGoal = 0;
     int rainbowGoal = 0;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "play/board/BoardEffects.h"
+#include "play/board/pieces/BoardEffects.h"
 
 // Small pieces that the level screen, its display and its results share.
 

@@ -3,7 +3,7 @@
 #include "model/GameManager.h"
 #include "model/Settings.h"
 #include "platform/SDKHelper.h"
-#include "platform/SocialSharing.h"
+#include "platform/social/SocialSharing.h"
 #include "play/level/LevelEffects.h"
 #include "play/level/ScoreCountUp.h"
 #include "popups/CommonPopups.h"
@@ -11,7 +11,7 @@
 #include "text/I18N.h"
 #include "ui/CommonUIElements.h"
 #include "ui/PopupManager.h"
-#include "ui/SoundManager.h"
+#include "ui/sound/SoundManager.h"
 
 // The content hangs from its origin, centred on x = 0. Each part is given the height of its top and answers that
 // of its bottom.
@@ -23,9 +23,7 @@ namespace {
 
 constexpr auto kContext = "Game Over Popup";
 constexpr auto kTitleContext = "Game Over Popup Title";
-constexpr auto kButtonFrame = "UI_button_small";
 constexpr Color3 kGoTint{54, 231, 59};
-constexpr Color3 kQuitTint{213, 50, 109};
 constexpr float kGap = 14;
 constexpr float kMargin = 28;
 constexpr float kSecondsPerStar = 0.5f;
@@ -166,7 +164,7 @@ float addWinButtons(Node* content, float top, const LevelResult& result, ScoreCo
     };
     auto* again = CommonUIElements::button("UI_roundbutton_replay", "", silenced([result] { replay(result.level); }));
     auto* next =
-        CommonUIElements::button(kButtonFrame, _x("NEXT", "Game Over Popup, Click to Go to Map"),
+        CommonUIElements::button(kButtonSmall, _x("NEXT", "Game Over Popup, Click to Go to Map"),
                                  silenced([result] { goOn(result.reviewWanted); }),
                                  {.tint = kGoTint, .icon = "UI_button_icon_resume", .fontSize = kFontSizeBesideIcon});
     again->setName("replay");
@@ -210,8 +208,8 @@ void addScoreRow(Node* box, int score, float gap) {
 MenuItem* makeRetryButton(const LevelResult& result) {
     const auto onTap = [result] { retry(result); };
     if (result.inEvent)
-        return CommonUIElements::button(kButtonFrame, _x("QUIT", "Click to Quit the Game"), onTap, {.tint = kQuitTint});
-    return CommonUIElements::button(kButtonFrame, _x("Retry", "Game Over Popup, Click to Retry the Game"), onTap,
+        return CommonUIElements::button(kButtonSmall, _x("QUIT", "Click to Quit the Game"), onTap, {.tint = kTintPink});
+    return CommonUIElements::button(kButtonSmall, _x("Retry", "Game Over Popup, Click to Retry the Game"), onTap,
                                     {.tint = kGoTint, .captionOffset = 0.03f});
 }
 

@@ -1,6 +1,6 @@
 #include "play/level/ScoreCountUp.h"
 
-#include "ui/SoundManager.h"
+#include "ui/sound/SoundManager.h"
 
 namespace {
 

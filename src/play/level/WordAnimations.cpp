@@ -1,6 +1,6 @@
 #include "play/level/WordAnimations.h"
 
-#include "model/SpriteUtilities.h"
+#include "model/utilities/SpriteUtilities.h"
 #include "ui/EaseActions.h"
 
 // Each word is built on a stage the size of the screen, and runs `finish` as its last step.

@@ -1,10 +1,10 @@
 #include "model/Settings.h"
-#include "platform/SocialSharing.h"
+#include "platform/social/SocialSharing.h"
 #include "popups/CommonPopups.h"
 #include "popups/GemsShopPopup.h"
 #include "popups/PopupParts.h"
 #include "popups/menus/MenuParts.h"
-#include "ui/SoundManager.h"
+#include "ui/sound/SoundManager.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include "model/Settings.h"
 #include "platform/DeviceQueries.h"
-#include "platform/GameCenterHelper.h"
-#include "platform/SocialSharing.h"
+#include "platform/social/GameCenterHelper.h"
+#include "platform/social/SocialSharing.h"
 #include "popups/CommonPopups.h"
 #include "popups/PopupParts.h"
 #include "popups/menus/MenuParts.h"
 #include "screens/SettingsMenuGameCenter.h"
-#include "ui/SoundManager.h"
+#include "ui/sound/SoundManager.h"
 
 namespace {
 

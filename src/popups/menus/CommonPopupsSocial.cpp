@@ -1,9 +1,9 @@
 #include "model/Settings.h"
-#include "platform/FacebookRequestManager.h"
-#include "platform/GameCenterHelper.h"
+#include "platform/social/FacebookRequestManager.h"
+#include "platform/social/GameCenterHelper.h"
 #include "popups/CommonPopups.h"
 #include "popups/PopupParts.h"
-#include "ui/LevelFriendScore.h"
+#include "ui/widgets/LevelFriendScore.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ Sprite* senderPicture(const std::string& path) {
     if (path.empty()) {
         auto* bubble = Sprite::fromFrame("UI_icon_bg_bubble");
         bubble->add(turningRays(0.5f), bubble->center());
-        bubble->add(scaledSprite("UI_icon_heart", 0.5f), bubble->center());
+        bubble->add(scaledSprite(kLifeIcon, 0.5f), bubble->center());
         return bubble;
     }
     auto* ring = Sprite::fromFrame("UI_general_popup_fb_pic_frame_circle");
@@ -126,7 +126,7 @@ void CommonPopups::showFacebookRequest(const Request& request) {
                                              {0.75f * width, 0.3f * height});
     const auto caption =
         asks ? _x("Send a life", "Facebook Request Popup, Click to Send a Life") : _x("OK", kCloseContext);
-    auto* answer = CommonUIElements::priceIconButton(kButtonLarge, {.icon = "UI_icon_heart", .caption = caption},
+    auto* answer = CommonUIElements::priceIconButton(kButtonLarge, {.icon = kLifeIcon, .caption = caption},
                                                      [request] { answerRequest(request); });
 
     const float top = 0.66f * height;

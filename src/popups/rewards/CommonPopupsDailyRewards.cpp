@@ -1,4 +1,4 @@
-#include "model/StringUtilities.h"
+#include "model/utilities/StringUtilities.h"
 #include "popups/rewards/RewardParts.h"
 
 namespace {

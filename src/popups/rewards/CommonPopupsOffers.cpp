@@ -1,4 +1,4 @@
-#include "model/Calendar.h"
+#include "model/utilities/Calendar.h"
 #include "popups/GemsShopPopup.h"
 #include "popups/rewards/RewardParts.h"
 
@@ -6,7 +6,6 @@ namespace {
 
 constexpr int kStarterPackSeconds = kSecondsPerDay;
 constexpr Color3 kCountdownOutline{111, 22, 24};
-constexpr Color3 kPriceOutline{7, 101, 0};
 constexpr char kLivesIllustration[] = "unlimitedlives_illustration";
 constexpr char kLivesBanner[] = "unlimitedlives_banner";
 

@@ -1,5 +1,5 @@
-#include "play/level/Cheerleader.h"
-#include "popups/DialogLayer.h"
+#include "play/level/cheerleader/Cheerleader.h"
+#include "popups/dialog/DialogLayer.h"
 #include "popups/rewards/RewardParts.h"
 
 namespace {

@@ -7,7 +7,6 @@ namespace {
 constexpr char kContext[] = "VIP Popup";
 constexpr char kHeaderGems[] = "VIP_popup_header_gems";
 constexpr Color3 kRibbonOutline{125, 10, 35};
-constexpr Color3 kPriceOutline{25, 140, 35};
 constexpr Color3 kActiveColor{0x41, 0xae, 0x00};
 
 // Each of these adds a part under `y` and gives its lower edge.
@@ -36,7 +35,7 @@ MenuItem* buyButton() {
     auto* store = PurchaseManager::getInstance();
     const std::string productId = PurchaseManager::subscriptionsProducts.front().productId;
     auto* face = Sprite::fromFrame("VIP_greenbutton");
-    addOutlinedText(face, face->at(0.5f, 0.55f), store->getPrice(productId), face->height(), kPriceOutline,
+    addOutlinedText(face, face->at(0.5f, 0.55f), store->getPrice(productId), face->height(), kOutlineGreen,
                     face->size() * 0.58f);
 
     auto* shine = face->add(Sprite::fromFrame("VIP_buttonshine_01"), {}, kAnchorBottomLeft);

@@ -1,8 +1,8 @@
 #include "popups/rewards/RewardParts.h"
 
-#include "model/Calendar.h"
 #include "model/Settings.h"
-#include "platform/SocialSharing.h"
+#include "model/utilities/Calendar.h"
+#include "platform/social/SocialSharing.h"
 
 namespace {
 

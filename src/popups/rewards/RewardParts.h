@@ -11,10 +11,6 @@
 
 using Reward = GameManager::RewardContent;
 
-inline constexpr char kSlotFrame[] = "VIP_timerslot";
-inline constexpr char kGemIcon[] = "UI_icon_gem_big";
-inline constexpr char kLifeIcon[] = "UI_icon_heart";
-
 // Rewards.
 
 /// Those that have an icon and a name; a table may hold keys of no known kind.

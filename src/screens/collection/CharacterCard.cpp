@@ -1,14 +1,15 @@
 #include "screens/collection/CharacterCard.h"
 
-#include "model/Calendar.h"
-#include "model/StringUtilities.h"
+#include "model/utilities/Calendar.h"
+#include "model/utilities/StringUtilities.h"
 #include "popups/CommonPopups.h"
 #include "popups/PopupParts.h"
 #include "popups/rewards/RewardParts.h"
+#include "screens/ScreenParts.h"
 #include "screens/collection/CharacterCollectionLayer.h"
 #include "screens/collection/CharacterInformationLayer.h"
 #include "screens/collection/CollectionParts.h"
-#include "ui/SoundManager.h"
+#include "ui/sound/SoundManager.h"
 
 namespace {
 
@@ -17,8 +18,6 @@ constexpr float kBeat = 1.0f / 12;
 /// How long before its replacement a button starts to pop.
 constexpr int kPopBeats = 17;
 constexpr int kComingSoonCards = 2;
-constexpr Color3 kOutlineBlue{25, 68, 140};
-constexpr Color3 kOutlineGreen{25, 140, 35};
 
 struct Prize {
     const char* key;
@@ -30,10 +29,6 @@ constexpr Prize kPrizes[] = {
     {"Shuffle", {{0, 0.02f}}}, {"Bomb", {{-0.002f, 0}}}, {"Sword", {{0, 0.04f}}},
     {"Life", {{0, -0.04f}}},   {"Stripe", {}},           {"Pumpkin", {}},
 };
-
-GameManager* game() {
-    return GameManager::getInstance();
-}
 
 std::string prizeFrameOf(const std::string& key) {
     return "collection_prize_" + StringUtilities::toLower(key);

@@ -4,7 +4,7 @@
 #include "popups/PopupParts.h"
 #include "screens/ScreenParts.h"
 #include "screens/collection/CollectionParts.h"
-#include "ui/ScrollLayer.h"
+#include "ui/widgets/ScrollLayer.h"
 
 namespace {
 
@@ -13,10 +13,6 @@ constexpr int kNoCharacter = -1;
 /// The part of the popup's height that the grid takes.
 constexpr float kGridShare = 0.57f;
 constexpr int kSlotHintOpacity = 152;
-
-GameManager* game() {
-    return GameManager::getInstance();
-}
 
 void deactivateEventCard() {
     std::vector<int> active = game()->getActivatedCharacters();

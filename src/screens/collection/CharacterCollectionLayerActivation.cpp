@@ -1,10 +1,11 @@
 // How cards move into the slots and out of them.
 
 #include "model/GameManager.h"
-#include "platform/StatsManager.h"
+#include "platform/stats/StatsManager.h"
 #include "popups/PopupParts.h"
+#include "screens/ScreenParts.h"
 #include "screens/collection/CharacterCollectionLayer.h"
-#include "ui/ScrollLayer.h"
+#include "ui/widgets/ScrollLayer.h"
 
 namespace {
 
@@ -16,10 +17,6 @@ constexpr int kRearrangeBeats = 4;
 constexpr float kFlightSeconds = (kLandedBeats + kRearrangeBeats) * kFlightBeat;
 constexpr float kOfferSeconds = 11 * kOfferBeat;
 constexpr int kWobbleTag = 1;
-
-GameManager* game() {
-    return GameManager::getInstance();
-}
 
 /// A card breathes through two scales while it glides to a place in the grid.
 Action* glide(Vec2 place, float firstScale, float secondScale) {

@@ -2,7 +2,7 @@
 
 #include "screens/collection/CharacterCollectionLayer.h"
 #include "ui/PopupManager.h"
-#include "ui/ScrollLayer.h"
+#include "ui/widgets/ScrollLayer.h"
 
 CharacterCard* CharacterCollectionLayer::cardAt(const Cards& cards, Vec2 world) {
     const auto card = std::ranges::find_if(cards, [world](const CharacterCard* each) { return each->contains(world); });

@@ -1,9 +1,9 @@
 #include "screens/collection/CharacterInformationLayer.h"
 
-#include "model/Calendar.h"
-#include "model/StringUtilities.h"
-#include "play/level/Cheerleader.h"
+#include "model/utilities/Calendar.h"
+#include "model/utilities/StringUtilities.h"
 #include "play/level/LevelEffects.h"
+#include "play/level/cheerleader/Cheerleader.h"
 #include "popups/PopupParts.h"
 #include "screens/ScreenParts.h"
 #include "screens/collection/CollectionParts.h"
@@ -24,11 +24,11 @@ constexpr Color3 kBearBlue{60, 193, 255};
 constexpr Character kCharacters[] = {
     {"bear", kBearBlue, "Sweet Stripes", "UI_icon_booster_stripe"},
     {"burger", kNoTint, "Shuffle Swirl", "UI_icon_booster_shuffle"},
-    {"hans", kNoTint, "Gems", "UI_icon_gem_big"},
+    {"hans", kNoTint, "Gems", kGemIcon},
     {"ghost", {59, 243, 255}, "Extra Moves", "UI_icon_booster_move", 0.04f},
     {"bee", kNoTint, "Burst Bombs", "UI_icon_booster_bomb"},
     {"jubberwok", kNoTint, "Jubballet", "UI_icon_booster_hammer", 0.04f},
-    {"monkey", kNoTint, "Lives", "UI_icon_heart", -0.03f},
+    {"monkey", kNoTint, "Lives", kLifeIcon, -0.03f},
     {"pumpking", kNoTint, "Rain-Bo\nLantern", "UI_icon_booster_pumpkin", 0.04f},
 };
 constexpr Character kOtherCharacter{"bear", kBearBlue, "Jubballet", "UI_icon_booster_hammer"};
@@ -36,10 +36,6 @@ constexpr Character kOtherCharacter{"bear", kBearBlue, "Jubballet", "UI_icon_boo
 constexpr int kGemCharacter = 2;
 constexpr float kFigureScale = 0.95f;
 constexpr float kStarSeconds = 0.5f;
-
-GameManager* game() {
-    return GameManager::getInstance();
-}
 
 bool isListed(int index) {
     return index >= 0 && index < std::ssize(kCharacters);

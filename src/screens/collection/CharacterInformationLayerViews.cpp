@@ -1,7 +1,7 @@
 // What a character's popup shows below the picture. Everything is a child of the picture, placed in fractions of it.
 
 #include "model/GameManager.h"
-#include "play/level/Cheerleader.h"
+#include "play/level/cheerleader/Cheerleader.h"
 #include "popups/PopupParts.h"
 #include "screens/collection/CharacterInformationLayer.h"
 #include "screens/collection/CollectionParts.h"
@@ -9,7 +9,6 @@
 namespace {
 
 constexpr char kContext[] = "Character Information Popup";
-constexpr char kSlotFrame[] = "VIP_timerslot";
 constexpr int kZOverPicture = 2;
 
 /// The texts are sized by the height of a big star.

@@ -2,7 +2,7 @@
 
 #include "model/GameManager.h"
 #include "popups/PopupParts.h"
-#include "ui/SoundManager.h"
+#include "ui/sound/SoundManager.h"
 
 std::vector<Sprite*> addStarArc(Node* ribbon, int filled, const StarArc& arc) {
     std::vector<Sprite*> stars;

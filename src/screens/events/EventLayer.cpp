@@ -1,11 +1,11 @@
 #include "screens/events/EventLayer.h"
 
-#include "model/Calendar.h"
-#include "platform/StatsManager.h"
-#include "play/board/BoardEffects.h"
+#include "model/utilities/Calendar.h"
+#include "platform/stats/StatsManager.h"
+#include "play/board/pieces/BoardEffects.h"
 #include "popups/CommonPopups.h"
-#include "popups/DialogLayer.h"
 #include "popups/PopupParts.h"
+#include "popups/dialog/DialogLayer.h"
 #include "screens/ScreenParts.h"
 #include "ui/LoadingLayer.h"
 
@@ -24,10 +24,6 @@ constexpr int kOpenStarFrame = 3;
 constexpr int kLockedStarFrame = 4;
 /// The statistics know an event's level by its number plus this many times the event's.
 constexpr int kStatisticsLevelStep = 10000;
-
-GameManager* game() {
-    return GameManager::getInstance();
-}
 
 /// Answers whether the countdown goes on.
 bool showTimeLeft(Label* label, int event) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "popups/DialogDelegate.h"
+#include "popups/dialog/DialogDelegate.h"
 #include "screens/events/GameEvent.h"
 #include "ui/GraphicsManager.h"
 

@@ -1,13 +1,13 @@
 // The prize that waits on an event's map, and how it reaches the player.
 
-#include "model/Calendar.h"
-#include "platform/StatsManager.h"
+#include "model/utilities/Calendar.h"
+#include "platform/stats/StatsManager.h"
 #include "play/level/LevelEffects.h"
 #include "popups/CommonPopups.h"
 #include "popups/PopupParts.h"
 #include "screens/collection/CharacterInformationLayer.h"
 #include "screens/events/EventLayer.h"
-#include "ui/SoundManager.h"
+#include "ui/sound/SoundManager.h"
 
 struct EventLayer::BoosterDisplay {
     struct Booster {

@@ -1,11 +1,11 @@
 #include "screens/friends/MessageInboxLayer.h"
 
 #include "model/GameManager.h"
-#include "platform/FacebookRequestManager.h"
+#include "platform/social/FacebookRequestManager.h"
 #include "popups/PopupParts.h"
 #include "screens/ScreenParts.h"
-#include "ui/LevelFriendScore.h"
-#include "ui/ScrollLayer.h"
+#include "ui/widgets/LevelFriendScore.h"
+#include "ui/widgets/ScrollLayer.h"
 
 namespace {
 

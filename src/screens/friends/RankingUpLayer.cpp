@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "model/StringUtilities.h"
-#include "platform/FacebookRequestManager.h"
+#include "model/utilities/StringUtilities.h"
+#include "platform/social/FacebookRequestManager.h"
 #include "popups/PopupParts.h"
 #include "screens/ScreenParts.h"
-#include "ui/LevelFriendScore.h"
-#include "ui/ScrollLayer.h"
-#include "ui/SoundManager.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/widgets/LevelFriendScore.h"
+#include "ui/widgets/ScrollLayer.h"
 
 namespace {
 

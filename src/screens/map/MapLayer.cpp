@@ -97,9 +97,9 @@ void MapLayer::addQuestBear() {
 
 void MapLayer::addButtons() {
     auto* menu = add(Menu::create(), {}, kZAboveIcons);
-    auto* rate = CommonUIElements::button("UI_button_medium",
-                                          I18N::_x("Rate Us", "Button on the Map, Click to Open Review Page"),
-                                          [] { CommonPopups::showReviewRequest(); }, {.tint = {166, 135, 191}});
+    auto* rate =
+        CommonUIElements::button(kButtonMedium, I18N::_x("Rate Us", "Button on the Map, Click to Open Review Page"),
+                                 [] { CommonPopups::showReviewRequest(); }, {.tint = {166, 135, 191}});
     menu->add(rate, {width() - 0.05f * rate->boxWidth(), iconBox(kRateButtonLevel).center().y}, kAnchorRight);
 
     auto* invite = CommonUIElements::facebookButton(

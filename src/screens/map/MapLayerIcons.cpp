@@ -1,3 +1,4 @@
+#include "model/Constants.h"
 #include "model/GameManager.h"
 #include "screens/ScreenParts.h"
 #include "screens/map/MapLayer.h"
@@ -7,7 +8,6 @@ namespace {
 
 constexpr char kLockedIcon[] = "level_space_gray";
 constexpr Color3 kWonTint{230, 230, 230};
-constexpr int kAllStars = 3;
 constexpr float kUnlockSeconds = 2;
 
 /// The level on which the player's marker stands, or will once the level is unlocked.
@@ -17,9 +17,9 @@ int markerLevel(const GameManager& game) {
 
 void addStars(Sprite* icon, int count) {
     icon->setColor(kWonTint);
-    auto* stars = Sprite::fromFrame("level_space_" + std::to_string(std::clamp(count, 0, kAllStars)) + "star");
+    auto* stars = Sprite::fromFrame("level_space_" + std::to_string(std::clamp(count, 0, kStarsPerLevel)) + "star");
     icon->add(stars, icon->at(0.5f, 1), kAnchorTop);
-    if (count < kAllStars) return;
+    if (count < kStarsPerLevel) return;
     icon->add(Sprite::fromFrame("level_space_crowndetail"), icon->center());
     stars->add(Sprite::fromFrame("level_space_3star_banner"), stars->at(0.5f, 0), kAnchorBottom, -1);
 }

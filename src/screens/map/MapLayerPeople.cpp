@@ -1,5 +1,5 @@
 #include "model/GameManager.h"
-#include "platform/FacebookRequestManager.h"
+#include "platform/social/FacebookRequestManager.h"
 #include "screens/ScreenParts.h"
 #include "screens/map/MapLayer.h"
 

@@ -1,5 +1,6 @@
 #include "screens/map/MapNavigationLayer.h"
 
+#include "model/Constants.h"
 #include "screens/ScreenParts.h"
 #include "screens/map/MapLayer.h"
 #include "screens/map/MapTiles.h"
@@ -7,7 +8,7 @@
 #include "text/I18N.h"
 #include "ui/CommonUIElements.h"
 #include "ui/PopupManager.h"
-#include "ui/ScrollLayer.h"
+#include "ui/widgets/ScrollLayer.h"
 
 namespace {
 
@@ -15,7 +16,6 @@ constexpr char kRowFrame[] = "map_navigation_base";
 /// In row heights: from one row's middle to the next, and from the top of the list to the first.
 constexpr float kRowPitch = 1.04f;
 constexpr float kFirstRowDepth = 0.82f;
-constexpr int kStarsPerLevel = 3;
 
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kTileCheckSeconds = 0.5f;

@@ -1,18 +1,18 @@
 #include "screens/map/MenuLayer.h"
 
 #include "model/Constants.h"
-#include "platform/GameCenterHelper.h"
-#include "platform/StatsManager.h"
+#include "platform/social/GameCenterHelper.h"
+#include "platform/stats/StatsManager.h"
 #include "popups/CommonPopups.h"
-#include "popups/DialogLayer.h"
+#include "popups/dialog/DialogLayer.h"
 #include "screens/ScreenParts.h"
 #include "screens/collection/CharacterCollectionLayer.h"
 #include "screens/map/MapLayer.h"
 #include "screens/map/MapNavigationLayer.h"
 #include "ui/LoadingLayer.h"
-#include "ui/Meter.h"
 #include "ui/PopupManager.h"
-#include "ui/ScrollLayer.h"
+#include "ui/widgets/Meter.h"
+#include "ui/widgets/ScrollLayer.h"
 
 namespace {
 

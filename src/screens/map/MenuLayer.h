@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "model/GameManager.h"
-#include "popups/DialogDelegate.h"
+#include "popups/dialog/DialogDelegate.h"
 #include "ui/GraphicsManager.h"
 
 class CharacterCollectionButton;

@@ -1,19 +1,20 @@
 #include "model/Constants.h"
 #include "platform/DeviceQueries.h"
-#include "platform/FacebookRequestManager.h"
+#include "platform/social/FacebookRequestManager.h"
 #include "popups/CommonPopups.h"
 #include "screens/collection/CharacterCollectionLayer.h"
 #include "screens/friends/MessageInboxLayer.h"
-#include "screens/map/BerryQuestButton.h"
-#include "screens/map/CharacterCollectionButton.h"
-#include "screens/map/EventIcon.h"
-#include "screens/map/GoldHeartsButton.h"
 #include "screens/map/MapNavigationLayer.h"
 #include "screens/map/MenuLayer.h"
-#include "screens/map/RuderShirtsButton.h"
-#include "screens/map/VIPCrown.h"
-#include "ui/MenuItemSpriteFeedback.h"
+#include "screens/map/widgets/BerryQuestButton.h"
+#include "screens/map/widgets/CharacterCollectionButton.h"
+#include "screens/map/widgets/EventIcon.h"
+#include "screens/map/widgets/GoldHeartsButton.h"
+#include "screens/map/widgets/RuderShirtsButton.h"
+#include "screens/map/widgets/VIPCrown.h"
+#include "ui/CommonUIElements.h"
 #include "ui/PopupManager.h"
+#include "ui/widgets/MenuItemSpriteFeedback.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ int unreadMail() {
 
 void addMailBadge(Node* face) {
     auto* badge = face->add(Sprite::fromFrame(kMailBadge), face->at(0.81f, 0.9f));
-    auto* label = Label::withTrueType("Fonts/RockoFLF-Bold.otf", 0.45f * badge->height(), "0");
+    auto* label = Label::withTrueType(kTrueTypeFont, 0.45f * badge->height(), "0");
     badge->add(label, badge->center() - Vec2{0, 0.2f * std::sqrt(badge->height() / 2)}, {0.49f, 0.4f});
     const auto check = [badge, label] {
         const int count = unreadMail();

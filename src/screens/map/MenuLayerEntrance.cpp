@@ -1,13 +1,13 @@
-#include "model/Calendar.h"
+#include "model/utilities/Calendar.h"
 #include "platform/DeviceQueries.h"
-#include "platform/GameCenterHelper.h"
+#include "platform/social/GameCenterHelper.h"
 #include "popups/CommonPopups.h"
 #include "popups/GemsShopPopup.h"
 #include "screens/collection/CharacterInformationLayer.h"
-#include "screens/map/GoldHeartsButton.h"
 #include "screens/map/MapLayer.h"
 #include "screens/map/MenuLayer.h"
 #include "screens/map/Versions.h"
+#include "screens/map/widgets/GoldHeartsButton.h"
 #include "ui/PopupManager.h"
 
 namespace {

@@ -1,20 +1,20 @@
 #include "popups/CommonPopups.h"
 #include "screens/map/MapLayer.h"
 #include "screens/map/MenuLayer.h"
+#include "ui/CommonUIElements.h"
 
 namespace {
 
 using Reward = GameManager::RewardContent;
 using GiftType = CommonPopups::SuppliesPopupType;
 
-constexpr char kGemIcon[] = "UI_icon_gem_big";
 /// The first chest of the map holds these on top of its gift.
 constexpr int kFirstChestGems = 10;
 constexpr float kFlightSeconds = 1.5f;
 
 std::string giftIcon(const Reward& reward) {
     if (reward.kind == Reward::Kind::Gems) return kGemIcon;
-    if (reward.kind == Reward::Kind::Lives) return "UI_icon_heart";
+    if (reward.kind == Reward::Kind::Lives) return kLifeIcon;
     return BoosterManager::boosterIconFile(reward.boosterType);
 }
 

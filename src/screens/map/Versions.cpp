@@ -1,6 +1,6 @@
 #include "screens/map/Versions.h"
 
-#include "model/StringUtilities.h"
+#include "model/utilities/StringUtilities.h"
 
 bool isNewerVersion(const std::string& published, const std::string& installed) {
     const std::vector<int> theirs = StringUtilities::splitToInt(published, ".");

@@ -14,10 +14,6 @@ constexpr int kDimOpacity = 192;
 constexpr float kChoiceDelay = 3;
 constexpr float kChoiceFadeSeconds = 2;
 
-GameManager* game() {
-    return GameManager::getInstance();
-}
-
 void fadeInLater(Node* node, float wait, int opacity = kOpaque) {
     node->setOpacity(0);
     node->run(sequence(delay(wait), sineInOut(fadeTo(kChoiceFadeSeconds, opacity))));

@@ -5,7 +5,7 @@
 
 #include "engine/Engine.h"
 #include "ui/GraphicsManager.h"
-#include "ui/Meter.h"
+#include "ui/widgets/Meter.h"
 
 /// The treasure-chest game that three golden hearts open. Three chests show their prizes, close and are shuffled;
 /// the player picks one, and then collects its prize or pays gems to give it up for another turn.

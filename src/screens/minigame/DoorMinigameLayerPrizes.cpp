@@ -3,6 +3,7 @@
 #include "model/GameManager.h"
 #include "screens/minigame/DoorMinigameLayer.h"
 #include "text/I18N.h"
+#include "ui/CommonUIElements.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ PrizeInfo boosterPrize(Booster type, int amount, const char* description) {
 }
 
 PrizeInfo gemsPrize(int amount, const char* description) {
-    return makePrize("UI_icon_gem_big", amount, description, [amount] {
+    return makePrize(kGemIcon, amount, description, [amount] {
         GameManager* game = GameManager::getInstance();
         game->setWallet(game->getWallet() + amount, true);
         game->logGameCenterSource(amount);
@@ -50,7 +51,7 @@ PrizeInfo gemsPrize(int amount, const char* description) {
 }  // namespace
 
 PrizeInfo DoorMinigameLayer::livesPrize(int amount, const char* description) {
-    return makePrize("UI_icon_heart", amount, description, [this, amount] {
+    return makePrize(kLifeIcon, amount, description, [this, amount] {
         GameManager* game = GameManager::getInstance();
         const int lives = game->getLives();
         animateMeter(Meter::Type::Lives, lives, lives + amount);

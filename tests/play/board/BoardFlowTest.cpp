@@ -1,7 +1,7 @@
 // What takes more than one move, or time, or chance.
 
-#include "play/board/AvailableMoves.h"
 #include "play/board/BoardTest.h"
+#include "play/board/rules/AvailableMoves.h"
 
 namespace {
 

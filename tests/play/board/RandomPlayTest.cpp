@@ -1,7 +1,7 @@
 // Random touches on random boards that mix every element: whatever happens, the board must come to a clean rest.
 
-#include "play/board/AvailableMoves.h"
 #include "play/board/BoardTest.h"
+#include "play/board/rules/AvailableMoves.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "play/board/BoardView.h"
-#include "play/board/Gem.h"
+#include "play/board/pieces/Gem.h"
+#include "play/board/rules/BoardView.h"
 #include "play/level/Goals.h"
 
 class GameplayLayer;

@@ -4,8 +4,8 @@
 
 #include "play/board/GridLayer.h"
 #include "play/level/GameplayLayer.h"
-#include "play/level/HUDLayer.h"
 #include "play/level/ResultsPopup.h"
+#include "play/level/hud/HUDLayer.h"
 #include "support/Harness.h"
 #include "support/bot/MoveOutlook.h"
 #include "ui/PopupManager.h"

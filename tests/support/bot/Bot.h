@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/Engine.h"
-#include "play/board/AvailableMoves.h"
+#include "play/board/rules/AvailableMoves.h"
 
 class GameplayLayer;
 class Harness;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "play/board/MatchShapes.h"
+#include "play/board/rules/MatchShapes.h"
 
 using Type = Gem::Type;
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "play/board/AvailableMoves.h"
+#include "play/board/rules/AvailableMoves.h"
 #include "support/bot/BoardSight.h"
 #include "support/bot/Priorities.h"
 

@@ -1,7 +1,7 @@
 // The events' maps, the chest game, the character collection, the inbox and the ranking.
 
-#include "model/Calendar.h"
-#include "platform/FacebookRequestManager.h"
+#include "model/utilities/Calendar.h"
+#include "platform/social/FacebookRequestManager.h"
 #include "screens/collection/CharacterCollectionLayer.h"
 #include "screens/collection/CharacterInformationLayer.h"
 #include "screens/events/EventLayer.h"

@@ -2,9 +2,9 @@
 
 #include "model/GameManager.h"
 #include "play/board/GridLayer.h"
-#include "play/level/Cheerleader.h"
 #include "play/level/GameplayLayer.h"
-#include "play/level/HUDLayer.h"
+#include "play/level/cheerleader/Cheerleader.h"
+#include "play/level/hud/HUDLayer.h"
 #include "support/LevelSetup.h"
 #include "support/bot/Bot.h"
 #include "tour/Tour.h"

@@ -1,7 +1,7 @@
 // The splash screen and the map.
 
-#include "model/Calendar.h"
-#include "model/SavedState.h"
+#include "model/storage/SavedState.h"
+#include "model/utilities/Calendar.h"
 #include "screens/map/MapLayer.h"
 #include "screens/map/MenuLayer.h"
 #include "support/FakeJavaSide.h"

@@ -1,12 +1,12 @@
 // The popups of the main road and the story dialogs, each in its variants.
 
-#include "model/BoosterManager.h"
+#include "model/boosters/BoosterManager.h"
 #include "popups/CommonPopups.h"
-#include "popups/DialogLayer.h"
 #include "popups/GemsShopPopup.h"
+#include "popups/dialog/DialogLayer.h"
 #include "tour/Tour.h"
 #include "ui/GraphicsManager.h"
-#include "ui/SoundManager.h"
+#include "ui/sound/SoundManager.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The popups of rewards, offers, events, quests, settings and the social network, each in its variants.
 
-#include "model/Calendar.h"
 #include "model/Constants.h"
+#include "model/utilities/Calendar.h"
 #include "popups/CommonPopups.h"
 #include "tour/Tour.h"
 #include "ui/GraphicsManager.h"
 #include "ui/PopupManager.h"
-#include "ui/SoundManager.h"
+#include "ui/sound/SoundManager.h"
 
 namespace {
 

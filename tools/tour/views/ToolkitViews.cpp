@@ -6,8 +6,8 @@
 #include "ui/GraphicsManager.h"
 #include "ui/LoadingLayer.h"
 #include "ui/LogoLayer.h"
-#include "ui/Meter.h"
 #include "ui/PopupManager.h"
+#include "ui/widgets/Meter.h"
 
 namespace {
 
