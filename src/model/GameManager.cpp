@@ -38,6 +38,7 @@ constexpr const char* kProgressKeys[] = {
     Keys::kDefaultsKeyPostlevelDialogsViewed,
     Keys::kDefaultsKeySkippedDialogs,
     Keys::kDefaultsKeyLastPlayedLevel,
+    Keys::kDefaultsKeyLevelUnlockPending,
     Keys::kDefaultsKeyLevelAttempts,
     Keys::kDefaultsKeyDailyRewardLastAwardedTime,
     Keys::kDefaultsKeyDailyRewardLastAwardedNumber,

@@ -78,6 +78,7 @@ void GameManager::loadLevelData() {
     levelDetails = loadCachedOrPackaged(getCachedLevelDetailsPath(), kLevelDetailsFilename, haveSameShape);
     levels = loadLevels(kEncryptedFolderpath, levelDetails.size(), 0);
     lastLevel = saved::number(kDefaultsKeyLastPlayedLevel);
+    levelUnlockPending = saved::flag(kDefaultsKeyLevelUnlockPending);
 }
 
 void GameManager::loadLevelIconCoordinates() {

@@ -105,6 +105,8 @@ void GameManager::setLastLevel(int level, bool openedNewLevel) {
     }
     lastLevel = level;
     levelUnlockPending = openedNewLevel;
+    // Saved, so that a player who stops at the results still gets the next level's chest.
+    saved::set(kDefaultsKeyLevelUnlockPending, openedNewLevel);
     saved::commit(kDefaultsKeyLastPlayedLevel, level);
 }
 

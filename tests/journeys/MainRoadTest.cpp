@@ -159,3 +159,19 @@ TEST_F(MainRoadTest, FromAFreshInstallToTheShopsAndBackAfterARestart) {
     openNewestLevel();
     EXPECT_EQ(waitForLevel()->level, firstChestLevel() + 1);
 }
+
+TEST_F(MainRoadTest, ClosingTheGameAtTheResultsKeepsTheNextLevelsChest) {
+    playEarlierRun([&] {
+        launchToSplash(*this);
+        const int level = firstChestLevel() - 1;
+        becomePlayerAtLevel(level);
+        game().setLastLevel(level, game().setScore(game().getScoreGoal(level).front(), level));
+    });
+
+    launchToSplash(*this);
+    game().unlimitedLivesAdDone = game().starterPackShown = true;
+    tap(findByName("play"));
+    waitForText("New Booster!");
+    const GameManager::RewardContent gift = game().getChestRewardContent(firstChestLevel());
+    EXPECT_EQ(boosters().getInventory(gift.boosterType), gift.amount);
+}

@@ -115,6 +115,7 @@ TEST_F(ReturningPlayerTest, TheStarterPackSurvivesAFailedPaymentAndIsSoldOnce) {
 }
 
 TEST_F(ReturningPlayerTest, TheBerryQuestPaysForAFullBasketOnly) {
+    joinBerryQuestTest();
     openMapAtLevel(13);
     waitForEntrance(*this);
     Belongings expected = belongings();

@@ -194,6 +194,7 @@ TEST_F(EntranceTest, ANewCharacterComesFirstAndLeadsThroughTheCollectionToTheNex
 }
 
 TEST_F(EntranceTest, WinningLevelTwelveStartsTheBerryQuestOnce) {
+    joinBerryQuestTest();
     justWon(12);
     openMap(*this);
     EXPECT_FALSE(findByFrame("specialberries_mapbutton"));

@@ -1,5 +1,7 @@
 #include "support/MapSetup.h"
 
+#include "model/GameManager.h"
+#include "model/SavedState.h"
 #include "screens/SplashLayer.h"
 #include "screens/map/MapLayer.h"
 #include "screens/map/MenuLayer.h"
@@ -24,6 +26,11 @@ void becomePlayerAtLevel(int level) {
     game->checkCharacterUpgrade();
     game->freshInstall = false;
     game->unlimitedLivesAdDone = game->starterPackShown = true;
+}
+
+void joinBerryQuestTest() {
+    saved::set(GameManager::kDefaultsKeyABTestSerial, 4);
+    saved::commit(GameManager::kDefaultsKeyABTestGroup, 1);
 }
 
 MenuLayer* waitForMap(Harness& harness) {

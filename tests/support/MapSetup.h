@@ -11,6 +11,8 @@ void launchToSplash(Harness& harness);
 /// Makes the player one who has come this far and knows the story, and for whom the map has no news. The game must
 /// have been launched.
 void becomePlayerAtLevel(int level);
+/// Puts the player in the group of the A/B test that is offered the berry quest.
+void joinBerryQuestTest();
 
 /// Waits until a screen switch has brought a map screen. Its entrance may still be running.
 MenuLayer* waitForMap(Harness& harness);

@@ -18,6 +18,7 @@ struct DefaultsKeys {
     static constexpr auto kDefaultsKeyScore = "ZAZIRIVUR_DEFAULTS_SCORE";
     static constexpr auto kDefaultsKeyStars = "ZAZIRIVUR_DEFAULTS_STARS";
     static constexpr auto kDefaultsKeyLastPlayedLevel = "ZAZIRIVUR_DEFAULTS_LAST_PLAYED_LEVEL";
+    static constexpr auto kDefaultsKeyLevelUnlockPending = "ZAZIRIVUR_DEFAULTS_LEVEL_UNLOCK_PENDING";
     static constexpr auto kDefaultsKeyLevelAttempts = "ZAZIRIVUR_DEFAULTS_LEVEL_ATTEMPTS";
     static constexpr auto kDefaultsKeyLastSavedCount = "ZAZIRIVUR_DEFAULTS_LAST_SAVED_COUNT";
     static constexpr auto kDefaultsKeyQuestBerries = "ZAZIRIVUR_DEFAULTS_QUEST_BERRIES";

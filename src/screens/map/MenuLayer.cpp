@@ -19,7 +19,15 @@ namespace {
 using DialogLocation = GameManager::DialogLocation;
 
 constexpr int kDialogBackgroundOpacity = 127;
+
 constexpr int kBerryQuestLevel = 13;
+constexpr int kBerryQuestTestSerial = 4;
+constexpr int kBerryQuestTestGroup = 1;
+
+bool isInBerryQuestTest() {
+    GameManager* game = GameManager::getInstance();
+    return game->getABTestSerial() == kBerryQuestTestSerial && game->getABTestGroup() == kBerryQuestTestGroup;
+}
 
 }  // namespace
 
@@ -122,7 +130,9 @@ void MenuLayer::loadLevel(int level) {
     openLatestLevel = false;
     if (level > game->getTotalLevels()) return;
 
-    const bool storyDue = !game->getViewedDialog(level, DialogLocation::PreLevel);
+    // The story of the quest's level is for those who are offered the quest.
+    const bool storyDue =
+        (level != kBerryQuestLevel || isInBerryQuestTest()) && !game->getViewedDialog(level, DialogLocation::PreLevel);
     if (storyDue && playDialog(game->getDialog(level, DialogLocation::PreLevel), DialogLocation::PreLevel, level))
         return;
     if (offerBerryQuest(level)) return;
@@ -155,7 +165,8 @@ void MenuLayer::dialogHasEnded(int level, DialogLocation location, bool) {
 bool MenuLayer::offerBerryQuest(int level) {
     GameManager* game = GameManager::getInstance();
     const bool firstTry = game->getLastLevelAttempt() == 0 && game->getLatestLevel() <= kBerryQuestLevel;
-    if (level != kBerryQuestLevel || !firstTry || berryQuestOffered || game->isBerryQuestRunning()) return false;
+    if (level != kBerryQuestLevel || !isInBerryQuestTest() || !firstTry) return false;
+    if (berryQuestOffered || game->isBerryQuestRunning()) return false;
     berryQuestOffered = true;
     CommonPopups::showBerryQuestPopup(whileAlive(this, [this, game] {
         game->setQuestBerries(0);
