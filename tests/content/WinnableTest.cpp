@@ -42,7 +42,7 @@ TEST(Tuning, GivesTheMovesThatMeetTheAim) {
 }
 
 TEST(Tuning, StarScoresRiseEvenWhenEveryWinScoresAlike) {
-    EXPECT_EQ(starsFor({600, 900, 1000, 1210, 1300, 1490, 2000}), (std::array{400, 1200, 1500}));
+    EXPECT_EQ(starsFor({600, 900, 1000, 1210, 1300, 1490, 2000}), (std::array{400, 1200, 2000}));
     EXPECT_EQ(starsFor({20}), (std::array{50, 100, 150}));
 }
 

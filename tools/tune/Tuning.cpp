@@ -1,6 +1,7 @@
 #include "tune/Tuning.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -15,6 +16,12 @@ int roundedScore(int score) {
     return (score + kScoreStep / 2) / kScoreStep * kScoreStep;
 }
 
+/// The score that this share of new wins will stay below. The n sorted scores cut the range into n + 1 even parts.
+int scoreAbove(double share, const std::vector<int>& sorted) {
+    const long rank = std::lround(share * static_cast<double>(sorted.size() + 1));
+    return roundedScore(sorted[std::clamp(rank, 1L, std::ssize(sorted)) - 1]);
+}
+
 }  // namespace
 
 int movesFor(const Outcomes& scouted, int aim) {
@@ -24,8 +31,8 @@ int movesFor(const Outcomes& scouted, int aim) {
 std::array<int, 3> starsFor(std::vector<int> scores) {
     std::ranges::sort(scores);
     const int first = std::max(roundedScore(scores.front() * 2 / 3), kScoreStep);
-    const int second = std::max(roundedScore(scores[scores.size() / 2]), first + kScoreStep);
-    const int third = std::max(roundedScore(scores[(scores.size() - 1) * 5 / 6]), second + kScoreStep);
+    const int second = std::max(scoreAbove(1.0 / 2, scores), first + kScoreStep);
+    const int third = std::max(scoreAbove(5.0 / 6, scores), second + kScoreStep);
     return {first, second, third};
 }
 
