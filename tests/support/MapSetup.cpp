@@ -1,7 +1,7 @@
 #include "support/MapSetup.h"
 
 #include "model/GameManager.h"
-#include "model/SavedState.h"
+#include "model/storage/SavedState.h"
 #include "screens/SplashLayer.h"
 #include "screens/map/MapLayer.h"
 #include "screens/map/MenuLayer.h"
