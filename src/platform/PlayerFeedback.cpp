@@ -55,13 +55,12 @@ void gemsDelivered() {
 }
 
 void starterPackDelivered() {
-    popups().dismissPopup(true);
+    popups().dismissPopup(kStarterPackPopupName);
     popups().removeBusyShroud(PopupManager::kPurchaseShroudName, [] { CommonPopups::showIAPSucceeded(animateWallet); });
 }
 
 void closeVIPOffer() {
-    // The offer is shown without a name.
-    popups().dismissPopup("");
+    popups().dismissPopup(kVIPOfferPopupName);
 }
 
 void videoStarted() {

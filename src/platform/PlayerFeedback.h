@@ -6,6 +6,10 @@
 /// the busy shrouds and the music.
 namespace feedback {
 
+/// A delivery closes its own offer by name, since it may come late and find any other popup on screen.
+inline constexpr char kStarterPackPopupName[] = "starter pack";
+inline constexpr char kVIPOfferPopupName[] = "VIP offer";
+
 void purchaseStarted();
 void purchaseFailed();
 /// Takes the purchase's shroud away without a word.

@@ -1,6 +1,7 @@
 #include "model/Settings.h"
 #include "platform/PlatformTest.h"
 #include "platform/PurchaseManager.h"
+#include "popups/CommonPopups.h"
 #include "support/FakeJavaSide.h"
 #include "ui/PopupManager.h"
 
@@ -139,6 +140,25 @@ TEST_F(Purchase, MembershipBringsItsFirstGemsAndMovesArriveWithoutAPopup) {
     EXPECT_EQ(owned(Booster::Geletime), 1);
     EXPECT_FALSE(isBusy());
     EXPECT_EQ(PopupManager::getInstance()->currentPopup(), nullptr);
+}
+
+TEST_F(Purchase, ADeliveryClosesItsOwnOfferAndNoOtherPopup) {
+    PopupManager* popups = PopupManager::getInstance();
+    const std::pair<const char*, Callback> offers[] = {{"starterpack01", [] { CommonPopups::showStarterPack(); }},
+                                                       {"vip30days", CommonPopups::showVIPSalesPopup}};
+    for (const auto& [name, showOffer] : offers) {
+        showOffer();
+        const WeakPtr<Node> offer = popups->currentPopup();
+        purchases->provideContentForIdentifier(product(name));
+        advance(2);
+        EXPECT_FALSE(offer) << name;
+
+        CommonPopups::showSyncFailed();
+        const WeakPtr<Node> bystander = popups->currentPopup();
+        purchases->provideContentForIdentifier(product(name));
+        advance(2);
+        EXPECT_TRUE(bystander) << name;
+    }
 }
 
 TEST_F(Purchase, ALateApprovalIsStillDelivered) {

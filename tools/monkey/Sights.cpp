@@ -1,5 +1,6 @@
 #include "monkey/Sights.h"
 
+#include "monkey/Journal.h"
 #include "play/level/GameplayLayer.h"
 #include "play/level/ResultsPopup.h"
 #include "popups/dialog/DialogLayer.h"
@@ -125,14 +126,17 @@ const std::vector<Sight>& sights() {
         {"event failed", says("Oops!")},
         {"level details", says("PLAY")},
         {"booster shop", isBoosterShop},
-        {"something unknown", [](Node*) { return true; }},
     };
     return all;
 }
 
 std::size_t identify(Node* screenOrPopup) {
     const auto found = std::ranges::find_if(sights(), [&](const Sight& sight) { return sight.matches(screenOrPopup); });
-    return found - sights().begin();
+    if (found != sights().end()) return found - sights().begin();
+
+    std::string texts;
+    for (const std::string& text : visibleTexts(screenOrPopup)) texts += " \"" + text + "\"";
+    throw Fault("a screen or popup is not among the sights:" + texts);
 }
 
 Node* currentPopup() {

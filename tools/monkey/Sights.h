@@ -13,9 +13,8 @@ struct Sight {
     std::function<bool(Node*)> matches;
 };
 
-/// All of them. The last matches whatever the others do not, and should never be seen.
 const std::vector<Sight>& sights();
-/// The index of the first that matches.
+/// The index of the first that matches. Throws a Fault when none does, so that the list stays complete.
 std::size_t identify(Node* screenOrPopup);
 
 /// The screen that is showing, if it is of this class.

@@ -2,6 +2,7 @@
 
 #include "monkey/Sights.h"
 #include "monkey/Targets.h"
+#include "play/board/GridLayer.h"
 #include "play/level/GameplayLayer.h"
 #include "popups/dialog/DialogLayer.h"
 #include "screens/SplashLayer.h"
@@ -65,6 +66,11 @@ bool WayBack::owesAMove(const GameplayLayer& level) {
 void WayBack::play(GameplayLayer& level) {
     if (bot_.followBoosterTutorial(level)) return;
     if (const std::optional<Move> move = bot_.chooseMove(level)) return bot_.swipe(level, *move);
+    // After a booster, the swap that a tutorial shows may no longer be a match, and the bot would not try it.
+    if (const GridLayer& grid = *level.grid; grid.tutorialOverlay && grid.tutorialHandCells.size() > 1) {
+        const auto first = grid.tutorialHandCells.begin();
+        return bot_.swipe(level, {*first, *std::next(first)});
+    }
     hand_.tap(dice_.pointIn({visibleSize().at(0, 0.3f), {visibleSize().width, visibleSize().height / 2}}), "the board");
 }
 

@@ -68,7 +68,7 @@ void printSights(std::span<const Journal> journals) {
         const long times = total(journals, [sight](const Journal& journal) { return journal.sightings[sight]; });
         const std::string& name = sights()[sight].name;
         if (times > 0) std::printf("%8ld  %s\n", times, name.c_str());
-        if (times == 0 && sight + 1 < sights().size()) missed += (missed.empty() ? "" : ", ") + name;
+        if (times == 0) missed += (missed.empty() ? "" : ", ") + name;
     }
     std::printf("Not reached: %s\n", missed.empty() ? "nothing" : missed.c_str());
 }

@@ -1,5 +1,6 @@
 #include "play/board/GridLayer.h"
 #include "popups/dialog/DialogLayer.h"
+#include "ui/PopupManager.h"
 #include "ui/sound/SoundManager.h"
 
 namespace {
@@ -84,9 +85,11 @@ void GridLayer::showTutorialOverlay(bool forBooster) {
     }
 
     tutorialTouchListener = add(Node::create(), {});
-    tutorialTouchListener->setTouchListener(
-        {.began = [this](const Touch& touch) { return !gridRect().contains(toLocal(touch.location)); },
-         .priority = -1});
+    // A popup that turns up uninvited, such as that of a late purchase, must still be able to close.
+    const auto isBarred = [this](const Touch& touch) {
+        return !gridRect().contains(toLocal(touch.location)) && !PopupManager::getInstance()->currentPopup();
+    };
+    tutorialTouchListener->setTouchListener({.began = isBarred, .priority = -1});
 }
 
 void GridLayer::addTutorialArrow(int cell) {

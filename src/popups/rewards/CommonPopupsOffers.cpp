@@ -1,4 +1,5 @@
 #include "model/utilities/Calendar.h"
+#include "platform/PlayerFeedback.h"
 #include "popups/GemsShopPopup.h"
 #include "popups/rewards/RewardParts.h"
 
@@ -105,7 +106,7 @@ void CommonPopups::showStarterPack(Callback onClose) {
     popup.show({.title = _x("Starter Pack", "Start Pack Popup Title"),
                 .size = {1.03f * width, 1.68f * height},
                 .titleStyle = PopupTitleStyle::TabOnly},
-               {.onClose = std::move(onClose)});
+               {.onClose = std::move(onClose), .name = feedback::kStarterPackPopupName});
 }
 
 void CommonPopups::showUnlimitedLivesAd(Callback onClose) {

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "platform/PlayerFeedback.h"
 #include "popups/rewards/RewardParts.h"
 
 namespace {
@@ -99,10 +100,10 @@ float addMembership(const PopupBuilder& popup, float y) {
 }
 
 /// Stacks the popup, with a heap of gems behind its top edge.
-void showUnderGems(PopupBuilder& popup, PopupFrameOptions options, float gemsScaleX) {
+void showUnderGems(PopupBuilder& popup, PopupFrameOptions options, float gemsScaleX, const std::string& name = "") {
     Node* frame = popup.buildFrame(std::move(options));
     frame->add(Sprite::fromFrame(kHeaderGems), frame->at(0.5f, 1), kAnchorBottom, -1)->setScaleX(gemsScaleX);
-    popup.show({.stackOnTop = true});
+    popup.show({.stackOnTop = true, .name = name});
 }
 
 std::string weeklyGemsText(int gems) {
@@ -134,7 +135,7 @@ void CommonPopups::showVIPSalesPopup() {
     float width = frameSize(kHeaderGems).width;
     for (const Node* row : popup.content()->children()) width = std::max(width, row->width());
     const float bottom = member ? addMembership(popup, y) : addOffer(popup, y);
-    showUnderGems(popup, {.size = {width, -bottom}, .stripes = false}, 1);
+    showUnderGems(popup, {.size = {width, -bottom}, .stripes = false}, 1, feedback::kVIPOfferPopupName);
 }
 
 void CommonPopups::showVIPRewardDelivery(Callback onClose) {
