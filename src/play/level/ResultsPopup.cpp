@@ -116,7 +116,7 @@ float addStars(Node* content, int stars) {
             rays->setScale(0.8f);
             rays->run(forever(rotateBy(4, 360)));
         }
-        bottom = std::min(bottom, socket->boundingBox().minY());
+        bottom = std::min(bottom, bottomOf(socket));
     }
     return bottom;
 }
@@ -132,7 +132,7 @@ float addScoreBox(Node* content, float top, ScoreCountUp* count) {
                          box->at(0.5f, 0.09f), kAnchorBottom);
     bar->add(count, bar->at(0.5f, 0.475f));
     count->showIn(numberLabel(0, 0.85f * bar->height()));
-    return box->boundingBox().minY();
+    return bottomOf(box);
 }
 
 float addGoldHeartBox(Node* content, float top, bool earned) {
@@ -150,7 +150,7 @@ float addGoldHeartBox(Node* content, float top, bool earned) {
     box->add(CommonUIElements::ruderLabel(LabelStyle::Solid, text, heart->height() / 2,
                                           {.color = kColorBrown, .maxSize = room, .wrap = false}),
              badge->at(1, 0.5f), kAnchorLeft);
-    return box->boundingBox().minY();
+    return bottomOf(box);
 }
 
 float addWinButtons(Node* content, float top, const LevelResult& result, ScoreCountUp* count, float starSeconds) {
@@ -222,15 +222,14 @@ float addLossContent(Node* content, const LevelResult& result) {
 
     MenuItem* button = makeRetryButton(result);
     const Size reasonSize{1.8f * button->width(), 1.5f * 1.75f * frameSize(kReasonFrame).height};
-    auto* reason =
-        content->add(stretchedBox(kReasonFrame, reasonSize), {0, scoreBox->boundingBox().minY() - 2 * gap}, kAnchorTop);
+    auto* reason = content->add(stretchedBox(kReasonFrame, reasonSize), {0, bottomOf(scoreBox) - 2 * gap}, kAnchorTop);
     reason->add(CommonUIElements::bodyLabel(_x(result.failure, kContext), 0.25f * reason->height(),
                                             {0.9f * reason->width(), 0.85f * reason->height()}),
                 reason->at(0.5f, 0.525f));
 
     button->setScale(1.2f);
-    addButton(content, button, {0, reason->boundingBox().minY() - gap - button->boxHeight() / 2});
-    return button->boundingBox().minY();
+    addButton(content, button, {0, bottomOf(reason) - gap - button->boxHeight() / 2});
+    return bottomOf(button);
 }
 
 PopupFrameOptions frameOptions(const LevelResult& result, Size size) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-GameManager& launchAtLevel(Tour& tour, int level) {
+GameManager& launchWithMixedStars(Tour& tour, int level) {
     launchToSplash(tour);
     GameManager& game = *GameManager::getInstance();
     for (int won = 1; won < level; ++won) game.setScore(game.getScoreGoal(won)[won % 3], won);
@@ -50,7 +50,7 @@ TOUR_VIEW(splash_social) {
 }
 
 TOUR_VIEW(map) {
-    GameManager& game = launchAtLevel(tour, 5);
+    GameManager& game = launchWithMixedStars(tour, 5);
     openMap(tour);
     tour.shoot("start");
     game.setQuestBerries(40);
@@ -69,7 +69,7 @@ TOUR_VIEW(map_with_everything) {
     javaSide.enableSocialNetwork();
     javaSide.loggedIn = true;
     tour.scriptedJava().answer("getPlatformName", std::string("AMAZON"));
-    GameManager& game = launchAtLevel(tour, 56);
+    GameManager& game = launchWithMixedStars(tour, 56);
     for (const char* id : {"1", "2", "3"}) {
         game.facebookFriends.push_back(std::make_unique<GameManager::FacebookFriend>(
             GameManager::FacebookFriend{.id = id, .scores = std::vector(57, 100)}));
@@ -84,7 +84,7 @@ TOUR_VIEW(map_with_everything) {
 }
 
 TOUR_VIEW(map_unlock) {
-    GameManager& game = launchAtLevel(tour, 1);
+    GameManager& game = launchWithMixedStars(tour, 1);
     int chestLevel = 1;
     while (!game.getTreasureChestLevels().at(chestLevel - 1)) ++chestLevel;
     becomePlayerAtLevel(chestLevel);
@@ -99,7 +99,7 @@ TOUR_VIEW(map_unlock) {
 }
 
 TOUR_VIEW(map_gold_heart) {
-    GameManager& game = launchAtLevel(tour, 21);
+    GameManager& game = launchWithMixedStars(tour, 21);
     game.getGoldenHeartTutorialDialog(GameManager::GoldenHeartTutorialLocation::Map, 20);
     game.setGoldHeartInventory(1);
     game.newGoldHeartLevel = 20;
@@ -108,7 +108,7 @@ TOUR_VIEW(map_gold_heart) {
 }
 
 TOUR_VIEW(map_navigation) {
-    launchAtLevel(tour, 50);
+    launchWithMixedStars(tour, 50);
     openMap(tour);
     tour.tapFrame("UI_mapbutton_map");
     tour.advance(1);

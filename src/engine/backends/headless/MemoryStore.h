@@ -11,12 +11,9 @@ public:
 
     const Entries& committed() const { return committed_; }
     int commitCount() const { return commitCount_; }
-    /// Makes flushes fail, as on a full disk.
-    void setFailing(bool failing) { failing_ = failing; }
 
 protected:
     bool commit(const Changes& changes) override {
-        if (failing_) return false;
         for (const auto& [key, value] : changes) {
             if (value) {
                 committed_[key] = *value;
@@ -31,7 +28,6 @@ protected:
 private:
     Entries committed_;
     int commitCount_ = 0;
-    bool failing_ = false;
 };
 
 }  // namespace engine
