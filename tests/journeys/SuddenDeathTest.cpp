@@ -30,7 +30,8 @@ bool checkAndSaveUntilKilled(const std::string& dataFolder, int& completedSaves,
         std::this_thread::sleep_for(lifetime);
         kill(getpid(), SIGKILL);
     });
-    for (volatile int& saves = completedSaves = found;; saves = saves + 1) game->setScore(saves + 1, 1);
+    completedSaves = found;
+    for (volatile int& saves = completedSaves;; saves = saves + 1) game->setScore(saves + 1, 1);
 }
 
 TEST(SuddenDeathInAFlush, LeavesEveryCompletedFlushAndNoPartOfAnother) {
