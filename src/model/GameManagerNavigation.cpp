@@ -25,6 +25,14 @@ void switchTo(LoadingLayer::Factory factory) {
     LoadingLayer::loadLayer(std::move(factory), kTransitionSeconds, runningScene());
 }
 
+/// Switches may overlap, so each screen is built on the map that was meant for it: an event's, or the main map for 0.
+void switchTo(int event, LoadingLayer::Factory factory) {
+    switchTo([event, factory = std::move(factory)] {
+        GameManager::getInstance()->currentEvent = event;
+        return factory();
+    });
+}
+
 /// The logo's scene is about to be replaced, and would take a switch that is under way with it.
 bool canSwitchScreens() {
     const Scene* scene = runningScene();
@@ -56,17 +64,17 @@ void GameManager::startLevel(int level) {
     }
     if (level <= kLastConversionLevel) stats->logConversion(levelStartedStep(level));
     setLastLevel(level, false);
-    switchTo([level] { return GameplayLayer::create(level); });
+    switchTo(currentEvent, [level] { return GameplayLayer::create(level); });
 }
 
 void GameManager::gotoMap(bool showInterstitial, bool showIntro, bool lifeLost, const std::string& open) {
     BoosterManager::getInstance()->setAllInactive();
     if (isEvent(currentEvent)) {
-        switchTo([event = currentEvent] { return EventLayer::create(event); });
+        switchTo(currentEvent, [event = currentEvent] { return EventLayer::create(event); });
         return;
     }
     const bool intro = (showIntro || getLatestLevel() == 1) && !getViewedDialog(1, DialogLocation::PreLevel);
-    switchTo([=] { return MenuLayer::create(showInterstitial, intro, lifeLost, open); });
+    switchTo(0, [=] { return MenuLayer::create(showInterstitial, intro, lifeLost, open); });
 }
 
 void GameManager::gotoSplashScene() {
@@ -83,11 +91,8 @@ void GameManager::deepLinkTo(const std::string& link) {
     if (menuLayer) {
         openOnLiveMap(link);
     } else if (canSwitchScreens()) {
-        switchTo([this, open = link == kLinkMap ? "" : link] {
-            // Not any sooner: an event's level plays on during the fade, and must not score on the main map.
-            currentEvent = 0;
-            return MenuLayer::create(false, false, false, open);
-        });
+        // The event is not left any sooner: its level plays on during the fade, and must not score on the main map.
+        switchTo(0, [open = link == kLinkMap ? "" : link] { return MenuLayer::create(false, false, false, open); });
     } else {
         pendingDeepLink = link;
     }

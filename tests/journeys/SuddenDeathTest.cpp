@@ -30,8 +30,7 @@ bool checkAndSaveUntilKilled(const std::string& dataFolder, int& completedSaves,
         std::this_thread::sleep_for(lifetime);
         kill(getpid(), SIGKILL);
     });
-    completedSaves = found;
-    for (volatile int& saves = completedSaves;; saves = saves + 1) game->setScore(saves + 1, 1);
+    for (completedSaves = found;; ++completedSaves) game->setScore(completedSaves + 1, 1);
 }
 
 TEST(SuddenDeathInAFlush, LeavesEveryCompletedFlushAndNoPartOfAnother) {

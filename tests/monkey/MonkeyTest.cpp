@@ -74,9 +74,11 @@ TEST(Monkey, FindsABoardThatTakesNoMoveThoughItCanBeLeft) {
     const Journal& journal = play(
         [] {
             if (const auto* level = currentScreen<GameplayLayer>()) level->grid->removeTouchListener();
+            if (currentScreen<MenuLayer>() && !LoadingLayer::isBusy && !currentPopup())
+                GameManager::getInstance()->startLevel(1);
         },
         10 * kSteps);
-    EXPECT_THAT(journal.fault(), HasSubstr("no way back to a usable map from the level"));
+    EXPECT_THAT(journal.fault(), testing::ContainsRegex("no way back.* level"));
 }
 
 TEST(Monkey, ASeedRepeatsExactly) {

@@ -18,7 +18,7 @@ constexpr int kAttempts = 400;
 constexpr float kPause = 0.7f;
 /// Long enough for whatever is leaving the screen to have left.
 constexpr float kRestSeconds = 2;
-constexpr const char* kWaysOut[] = {"splash_button_play", "QUIT", "GIVE UP", "NEXT", "SKIP"};
+constexpr const char* kWaysOut[] = {"splash_button_play", "QUIT", "GIVE UP", "NEXT", "COLLECT", "SKIP"};
 constexpr char kMenuButton[] = "settings_icon_gear";
 
 bool isOnBareMap() {
