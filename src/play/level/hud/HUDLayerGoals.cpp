@@ -19,6 +19,12 @@ constexpr Vec2 kGoalPlaces[] = {{0.2813f, 0.72f}, {0.2813f, 0.5f}, {0.6014f, 0.7
 /// A level's only goal has the whole panel to itself.
 constexpr Vec2 kLoneGoalPlace{0.44f, 0.62f};
 
+/// Two goals make a single column, which stands in the middle.
+Vec2 goalPlace(std::size_t index, std::size_t count) {
+    if (count == 1) return kLoneGoalPlace;
+    return {count == 2 ? kLoneGoalPlace.x : kGoalPlaces[index].x, kGoalPlaces[index].y};
+}
+
 void pulse(Node* node, float restScale = 1) {
     node->stopAllActions();
     node->run(sequence(scaleTo(0.075f, 1.1f * restScale), scaleTo(0.05f, restScale)));
@@ -47,11 +53,10 @@ void popCheckmark(Node* parent, float height, Place place) {
 
 void HUDLayer::addGoalCounters(const std::vector<int>& colourGoals) {
     const std::vector<Goal> goals = goalsOfLevel(level);
-    const bool alone = goals.size() == 1;
-    goalIconSize = Size{1, 1} * ((alone ? 0.34f : 0.21f) * goalsPanel->height());
+    goalIconSize = Size{1, 1} * ((goals.size() == 1 ? 0.34f : 0.21f) * goalsPanel->height());
     for (const auto& [code, amount] : goals) {
         if (!goalIcons.contains(code)) {
-            const Vec2 place = alone ? kLoneGoalPlace : kGoalPlaces[goalIcons.size()];
+            const Vec2 place = goalPlace(goalIcons.size(), goals.size());
             addGoalCounter(code, goalsPanel->at(place.x, place.y));
         }
         setFlavorCounter(code, code >= 0 ? colourGoals[code] : amount, false);
