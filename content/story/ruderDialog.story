@@ -34,7 +34,7 @@ cat                        | top   | Specials are better together. Swap these tw
 cat                        | top   | Every pair does something different. I'll be under the table.
 
 [during 6]
-cat                        | top   | Ugh, goop. Make a match on top of it to wipe it up.
+cat                        | top   | Ugh, jelly. Make a match on top of it to wipe it up.
 cat                        | top   | Now the rest. I would help, but I've just washed my paws.
 
 [during 8]
@@ -169,7 +169,7 @@ princess_happy             | left  | I was going to ask why the jelly is green.
 frog_sad                   | right | It's gone off. Don't let your jubbies sit in it.
 
 [during 122]
-cat                        | top   | Match on the poison goop to clear it.
+cat                        | top   | Match on the poison jelly to clear it.
 cat                        | top   | A jubby that sits in it for three moves gets sick, and doesn't count.
 
 [after 139]

@@ -12,6 +12,7 @@ using Side = DialogStep::Side;
 
 constexpr float kFadeSeconds = SpeechBox::kFadeSeconds;
 constexpr float kNarrowBoxShare = 0.75f;
+constexpr float kRoomyAspect = 16.0f / 9;
 constexpr Color3 kSkipTint{255, 42, 48};
 constexpr int kZBackground = -1;
 constexpr int kZBox = 1;
@@ -54,10 +55,14 @@ DialogLayer::~DialogLayer() {
 }
 
 void DialogLayer::build() {
-    figureScale_ = std::pow(GameManager::getInstance()->getPhysicalScalingFactor(), 0.25f);
+    const float physicalScale = std::pow(GameManager::getInstance()->getPhysicalScalingFactor(), 0.25f);
+    // On a short screen the cat's box would hide the very cells that she talks about.
+    const bool overBoard = location_ == GameManager::DialogLocation::Level && position_ == TextBoxPosition::Automatic;
+    shrinkage_ = overBoard ? std::min(1.0f, height() / (kRoomyAspect * width())) : 1;
+    figureScale_ = physicalScale * shrinkage_;
     background_ = add(ColorLayer::create({kBlack, 0}), {}, kZBackground);
     fadeAnew(background_, backgroundOpacity_);
-    textBox = add(make<SpeechBox>(figureScale_), {}, kZBox);
+    textBox = add(make<SpeechBox>(figureScale_, 0.07f * width() * physicalScale), {}, kZBox);
     boxCentre = textBox->openSize().center() + Vec2{textBox->margin(), 0};
     addSkipButton();
     setTouchListener({.began = [this](const Touch&) { return takesTaps(); },
@@ -203,7 +208,7 @@ void DialogLayer::setBoxPosition(TextBoxPosition position) {
     textBox->setWidthShare(underPortrait || topNarrow ? kNarrowBoxShare : 1);
 
     if (underPortrait && portrait_) {
-        textBox->setPosition(width() / 2, bottomOf(portrait_) - 0.4f * textBox->height());
+        textBox->setPosition(width() / 2, bottomOf(portrait_) - 0.4f * shrinkage_ * textBox->height());
     } else if (underPortrait) {
         textBox->setPosition(boxCentre + Vec2{0.25f * textBox->height(), height() / 2});
     } else {
@@ -229,7 +234,8 @@ void DialogLayer::FadeCharacterIn(Sprite* portrait, Callback done) {
     if (current_.side == Side::Above) {
         const float drop = level_ == 1 ? 0.14f : 0.2f;
         portrait->setAnchor(kAnchorTopLeft);
-        portrait->setY(height() - drop * figureScale_ * portrait->height());
+        portrait->setPosition(width() - (1 - shrinkage_) * portrait->width() / 2,
+                              height() - drop * figureScale_ * portrait->height());
     }
     portrait->setOpacity(0);
     portrait->run(sequence(sineInOut(fadeIn(kFadeSeconds)), call(std::move(done))));

@@ -75,6 +75,8 @@ private:
     bool tappable_ = true;
     int backgroundOpacity_ = 0;
     float figureScale_ = 1;
+    /// The part of that scale which comes from a short screen.
+    float shrinkage_ = 1;
 
     /// The last speaker is still fading out, and the current step has yet to appear.
     bool changingSpeaker_ = false;

@@ -17,7 +17,8 @@ float popOpen(float t) {
 
 }  // namespace
 
-SpeechBox::SpeechBox(float openScale) : openScale_(openScale), fullSize_(frameSize("dialog_textbox_ref")) {
+SpeechBox::SpeechBox(float openScale, float textSize)
+    : openScale_(openScale), textSize_(textSize), fullSize_(frameSize("dialog_textbox_ref")) {
     margin_ = (visibleSize().width - fullSize_.width) / 2;
     fullSize_.width /= openScale;
 
@@ -63,7 +64,7 @@ void SpeechBox::setupNewLabel(const std::string& text, float wait, bool raised) 
 
     const Rect area{1.25f * margin_, 1.75f * margin_, width() - 2.5f * margin_, height() - 4.25f * margin_};
     const float raise = raised ? 0.5f * margin_ : 0;
-    label_ = CommonUIElements::ruderLabel(LabelStyle::Solid, text, 0.07f * visibleSize().width * openScale_,
+    label_ = CommonUIElements::ruderLabel(LabelStyle::Solid, text, textSize_,
                                           {kColorBrown, {area.size.width, area.size.height - raise}});
     add(label_, {area.minX(), area.maxY() + raise}, kAnchorTopLeft, kZText);
     label_->setOpacity(0);

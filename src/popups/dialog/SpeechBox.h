@@ -10,8 +10,8 @@ class SpeechBox : public NineSlice {
 public:
     static constexpr float kFadeSeconds = 0.35f;
 
-    /// `openScale` is its scale while it is open.
-    explicit SpeechBox(float openScale);
+    /// `openScale` is its scale while it is open, and `textSize` that of its text before this scale.
+    SpeechBox(float openScale, float textSize);
 
     /// Of the full-width box while it is open.
     Size openSize() const { return fullSize_ * openScale_; }
@@ -39,6 +39,7 @@ private:
     void animateContinueText();
 
     float openScale_;
+    float textSize_;
     Size fullSize_;
     float margin_ = 0;
     Sprite* tail_ = nullptr;

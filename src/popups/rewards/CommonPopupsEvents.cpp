@@ -49,7 +49,7 @@ const EventLook& lookOf(int event) {
          "You did not reach the\ntop of the tree. Keep going!",
          "Travel through the pathway again for more prizes!",
          0.21f,
-         {{0.0138f, 0.3641f}, {0.1907f, 0.0212f}, {0.3743f, 0.3641f}, {0.5541f, 0.0212f}, {0.7601f, 0.2439f}}},
+         {{0.0138f, 0.3641f}, {0.1907f, 0.0212f}, {0.3743f, 0.3641f}, {0.5541f, 0.0212f}, {0.73f, 0.2439f}}},
     }};
     return looks[std::clamp(event, 1, GameManager::kEventCount) - 1];
 }

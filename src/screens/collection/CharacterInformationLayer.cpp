@@ -49,7 +49,7 @@ const Character& characterAt(int index) {
 /// in his middle, is the one that is not listed.
 float figureRise(const std::string& name) {
     constexpr std::pair<const char*, float> kRises[] = {{"Gladys", -0.05f},   {"Bumball", 0.08f}, {"Malaco", 0.2f},
-                                                        {"Bean", 0.08f},      {"Jwok", 0.1f},     {"Inky", 0.04f},
+                                                        {"Bean", -0.05f},     {"Jwok", 0.0f},     {"Inky", 0.04f},
                                                         {"Pumpking", -0.09f}, {"Bandito", 0.0f}};
     for (const auto& [character, rise] : kRises) {
         if (name == character) return rise;

@@ -106,7 +106,8 @@ Node* MapNavigationLayer::createRow(int index) {
 
     const float height = rowSize_.height;
     const Size room{0.4f * rowSize_.width, 0.5f * height};
-    row->add(CommonUIElements::ruderLabel(LabelStyle::MapTitles, zone.name, 0.24f * height, {.maxSize = room, .wrap = false}),
+    row->add(CommonUIElements::ruderLabel(LabelStyle::MapTitles, zone.name, 0.24f * height,
+                                          {.maxSize = room, .wrap = false}),
              rowSize_.at(-0.19f, 0.13f), kAnchorLeft);
     const std::string range =
         I18N::I18nUtils::formatMatch(I18N::_x("Levels %s1-%s2", "%s1 is from-level, %s2 is to-level"),
