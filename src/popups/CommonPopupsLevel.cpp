@@ -85,7 +85,7 @@ void CommonPopups::showOutOfMoves(int level, int timesBought, std::function<void
          .priceX = 0.93f,
          .caption = _x("CONTINUE", "Out of Moves Popup, Continue with Gems, Gem Consuming"),
          .captionScale = 0.88f},
-        [level, timesBought, resume = popup.closeHandlerInstead(answering(done, true))] {
+        [level, timesBought, resume = popup.closeHandlerInstead(answering(std::move(done), true))] {
             buyMoves(level, timesBought, resume);
         });
     auto* giveUp = pinkButton(_x("GIVE UP", "Out of Moves Popup, Give up the Level"), popup.closeHandler());

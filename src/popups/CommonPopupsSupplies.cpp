@@ -16,10 +16,10 @@ Label* countLabel(LabelStyle style, int count, float size) {
 /// Lays out a shop or a gift. Its parts stand on the frame, at fractions of the frame's size.
 class SuppliesPopup {
 public:
-    SuppliesPopup(const Supplies& supplies, const std::function<void(bool)>& onClose)
+    SuppliesPopup(const Supplies& supplies, std::function<void(bool)> onClose)
         : supplies_(supplies),
           popup_(answering(onClose, supplies.isFree())),
-          accept_(popup_.closeHandlerInstead(answering(onClose, true))),
+          accept_(popup_.closeHandlerInstead(answering(std::move(onClose), true))),
           frame_(popup_.buildFrame(frameOptions())) {}
 
     void show() {
@@ -149,7 +149,7 @@ void CommonPopups::showSupplies(SuppliesPopupType type, SuppliesPopupLocation lo
                                 std::function<void(bool)> onClose, const std::string& giftKey, int giftGems) {
     const Supplies supplies{type, location, booster, amount, giftKey == "gem", giftGems};
     if (supplies.isShop()) SDKHelper::logScreen(type == Type::Lives ? "Get Lives" : "Get Booster");
-    SuppliesPopup(supplies, onClose).show();
+    SuppliesPopup(supplies, std::move(onClose)).show();
 }
 
 std::string CommonPopups::suppliesPopupLocationName(SuppliesPopupLocation location) {

@@ -1,5 +1,6 @@
 #include "popups/PopupBuilder.h"
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy outlives the popup that is dismissed.
 void Continuation::dismissAndRunInstead(Callback other) const {
     take();
     dismissPopup();

@@ -56,6 +56,7 @@ std::vector<std::string> GraphicsManager::getSpritesheetFilenames(const std::str
                                           [&](const auto& columns) { return !columns.empty() && columns[0] == group; });
     const int count = row != sheetCounts_.end() ? StringUtilities::stringToInt(row->back()) : 0;
     std::vector<std::string> sheets;
+    sheets.reserve(std::max(count, 0));
     for (int number = 0; number < count; ++number) sheets.push_back(group + "#" + std::to_string(number));
     return sheets;
 }

@@ -38,10 +38,11 @@ void TextureCache::loadAsync(const std::string& file, Completion completion) {
         director().post([this, file, completion = std::move(completion)] { completion(load(file)); });
         return;
     }
-    renderer().decodeImageAsync(path, [this, file, completion = std::move(completion)](std::optional<Image> image) {
-        Texture* loadedMeanwhile = find(file);
-        completion(loadedMeanwhile ? loadedMeanwhile : adopt(file, image));
-    });
+    renderer().decodeImageAsync(path,
+                                [this, file, completion = std::move(completion)](const std::optional<Image>& image) {
+                                    Texture* loadedMeanwhile = find(file);
+                                    completion(loadedMeanwhile ? loadedMeanwhile : adopt(file, image));
+                                });
 }
 
 Texture* TextureCache::adopt(const std::string& file, const std::optional<Image>& image) {

@@ -158,6 +158,7 @@ void Node::drawTree(Renderer& renderer, const DrawState& state) {
 }
 
 Color4 Node::drawColor(const DrawState& state) const {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and cheaper than lround for every quad.
     return {color_, static_cast<int>(state.opacity * kOpaque + 0.5f)};
 }
 

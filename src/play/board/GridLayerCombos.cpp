@@ -73,7 +73,7 @@ void GridLayer::mergePair(int a, int b, float seconds, Callback completion) {
     after(1.0f / 3, [flying] { useUp(flying); });
 
     addPendingEffect(seconds);
-    after(seconds, [=, this] {
+    after(seconds, [=, this, completion = std::move(completion)] {
         unfreezeGem(a);
         unfreezeGem(b);
         staying->vacate();

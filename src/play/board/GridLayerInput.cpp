@@ -106,7 +106,7 @@ void GridLayer::swapGems(Gem* a, Gem* b, float duration, Callback completion) {
         beginSwap(cell);
         gems[cell]->run(sequence(delay(wait), sineOut(moveTo(duration, gemPositionForGridIndex(cell)))));
     }
-    after(duration + 2 * wait, [=, this, a = RefPtr(a), b = RefPtr(b)] {
+    after(duration + 2 * wait, [=, this, a = RefPtr(a), b = RefPtr(b), completion = std::move(completion)] {
         endSwap(cellA, a);
         endSwap(cellB, b);
         runIfSet(completion);
@@ -121,7 +121,7 @@ void GridLayer::swapGemsBlocked(Gem* a, Gem* b, float duration, Callback complet
     a->run(nudge(a, gemPositionForGridIndex(cellA), gemPositionForGridIndex(cellB), duration));
     b->run(nudge(b, gemPositionForGridIndex(cellB), gemPositionForGridIndex(cellA), duration));
 
-    after(2 * duration, [=, this, a = RefPtr(a), b = RefPtr(b)] {
+    after(2 * duration, [=, this, a = RefPtr(a), b = RefPtr(b), completion = std::move(completion)] {
         endSwap(cellA, a);
         endSwap(cellB, b);
         swapA = swapB = nullptr;
@@ -137,7 +137,7 @@ void GridLayer::swapGemExternal(Gem* leaving, Gem* newcomer, Callback completion
     gems[cell] = newcomer;
     beginSwap(cell);
 
-    after(kSwapSeconds, [=, this, newcomer = RefPtr(newcomer)] {
+    after(kSwapSeconds, [=, this, newcomer = RefPtr(newcomer), completion = std::move(completion)] {
         endSwap(cell, newcomer);
         runIfSet(completion);
     });

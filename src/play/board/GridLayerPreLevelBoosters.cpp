@@ -58,8 +58,8 @@ GridLayer::Cells GridLayer::preLevelBoosterCells() const {
         return gems[cell]->is(Gem::Type::Normal) && shape().row(cell) > 0 && !tutorialCells.contains(cell);
     });
     rng().shuffle(cells);
-    std::ranges::stable_partition(cells,
-                                  [this](int cell) { return !gems[cell]->hasBlocker() && !gemIsGrassCovered(cell); });
+    std::stable_partition(cells.begin(), cells.end(),
+                          [this](int cell) { return !gems[cell]->hasBlocker() && !gemIsGrassCovered(cell); });
     return cells;
 }
 

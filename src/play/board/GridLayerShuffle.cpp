@@ -59,7 +59,7 @@ void GridLayer::clearHintGems() {
 
 /// One random arrangement of the pieces that may move; gives their cells.
 GridLayer::Cells GridLayer::rearrangeGems() {
-    const Cells cells = cellsWhere([this](int cell) {
+    Cells cells = cellsWhere([this](int cell) {
         return gems[cell]->shuffleable && gemIsSwappableAndMatchable(cell) && !gems[cell]->is(Gem::Type::Bubble);
     });
     std::vector<RefPtr<Gem>> pieces;

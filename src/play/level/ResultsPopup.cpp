@@ -157,7 +157,7 @@ float addWinButtons(Node* content, float top, const LevelResult& result, ScoreCo
     constexpr float kScale = 1.3f;
     constexpr float kFontSizeBesideIcon = 58;
     const auto silenced = [count = WeakPtr(count)](Callback action) {
-        return [count, action] {
+        return [count, action = std::move(action)] {
             if (count) count->stopSound();
             action();
         };

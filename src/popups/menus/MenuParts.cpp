@@ -57,11 +57,12 @@ MenuItem* settingSwitch(const std::string& label, Callback onAction, Callback of
         knob->add(CommonUIElements::ruderLabel(LabelStyle::ButtonText, switchCaption(isOn()), knob->height() / 2),
                   knob->center());
 
-    return MenuItemSprite::create(bar, [=] {
-        const bool on = !isOn();
-        runIfSet(on ? onAction : offAction);
-        caption->setText(switchCaption(on));
-        knob->stopAllActions();
-        knob->run(moveTo(kKnobSeconds, knobPosition(bar, knob, on)));
-    });
+    return MenuItemSprite::create(
+        bar, [=, onAction = std::move(onAction), offAction = std::move(offAction), isOn = std::move(isOn)] {
+            const bool on = !isOn();
+            runIfSet(on ? onAction : offAction);
+            caption->setText(switchCaption(on));
+            knob->stopAllActions();
+            knob->run(moveTo(kKnobSeconds, knobPosition(bar, knob, on)));
+        });
 }

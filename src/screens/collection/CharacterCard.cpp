@@ -167,7 +167,7 @@ void CharacterCard::removeActionButton() {
 
 /// The button swells and gives way to the one that `replaceButton` adds.
 void CharacterCard::popButton(float beat, Callback replaceButton) {
-    const auto replace = [this, beat, replaceButton] {
+    const auto replace = [this, beat, replaceButton = std::move(replaceButton)] {
         replaceButton();
         actionButton->setScale(0.9f);
         actionButton->run(scaleTo(4 * beat, 1));

@@ -39,7 +39,7 @@ ParticleSystem* addSparks(Sprite* icon) {
     return sparks;
 }
 
-void openChest(Sprite* chest, MapLayer::UnlockCallback callback) {
+void openChest(Sprite* chest, const MapLayer::UnlockCallback& callback) {
     chest->stopAllActions();
     chest->setScale(1);
     const Rect box = chest->worldBox();

@@ -35,9 +35,9 @@ MenuLayer* MenuLayer::create(bool showInterstitial, bool showIntro, bool lifeLos
     return makeAndInit<MenuLayer>(showInterstitial, showIntro, lifeLost, open);
 }
 
-bool MenuLayer::init(bool withInterstitial, bool showIntro, bool lifeLost, const std::string& open) {
+bool MenuLayer::init(bool showInterstitial, bool showIntro, bool lifeLost, const std::string& open) {
     SDKHelper::logScreen("Map");
-    showInterstitial = withInterstitial;
+    this->showInterstitial = showInterstitial;
     openOnEntry = open;
     GameManager* game = GameManager::getInstance();
     game->menuLayer = this;

@@ -31,7 +31,7 @@ MenuItem* addBoxButton(Node* box, MenuItem* button, float x, float y) {
 }
 
 /// Hides the box once its offer has been taken up, and lets the popup sink to make up for it.
-void hideOnce(Node* box, Node* popup, const char* key, std::function<bool()> isDone) {
+void hideOnce(Node* box, Node* popup, const char* key, const std::function<bool()>& isDone) {
     box->schedule(key, kCheckSeconds, [=] {
         if (!isDone()) return;
         box->setVisible(false);

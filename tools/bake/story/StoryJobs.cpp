@@ -57,7 +57,7 @@ private:
         if (!line.ends_with(']') || words.size() != 2 || !kPlaces.contains(words[0])) {
             throw std::runtime_error("a scene begins like [before 12], [during 12] or [after 12]");
         }
-        const std::string row = joined({std::to_string(wholeNumber(words[1])), kPlaces.at(words[0]), ""}, kSeparator);
+        std::string row = joined({std::to_string(wholeNumber(words[1])), kPlaces.at(words[0]), ""}, kSeparator);
         if (!scenes_.insert(row).second) throw std::runtime_error("this scene stands twice");
         return row;
     }

@@ -52,10 +52,10 @@ Gem* Gem::create(int flavor, bool alternate, bool quest) {
     return makeAndInit<Gem>(flavor, alternate, quest);
 }
 
-bool Gem::init(int startFlavor, bool startAlternate, bool carriesBerry) {
-    flavor = startFlavor;
-    alternate = startAlternate;
-    quest = carriesBerry;
+bool Gem::init(int flavor, bool alternate, bool quest) {
+    this->flavor = flavor;
+    this->alternate = alternate;
+    this->quest = quest;
     type = Type::Normal;
     setCascadeOpacity(true);
 

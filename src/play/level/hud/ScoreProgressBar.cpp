@@ -4,7 +4,7 @@ namespace {
 
 constexpr auto kBackingFrame = "newstarbar_backing";
 constexpr auto kFillFrame = "newstarbar_fill";
-constexpr auto kFullStarFrame = "newstarbar_star_full";
+constexpr auto kLitStarFrame = "newstarbar_star_full";
 constexpr Color4 kDividerColor{185, 110, 55, kOpaque};
 constexpr int kZRim = 10;
 constexpr int kZStars = 20;
@@ -55,7 +55,7 @@ void ScoreProgressBar::addMarks(Sprite* backing) {
             backing->add(ColorLayer::create(kDividerColor, {2, backing->height() - 1}), {place.x - 1, 1}, kZRim);
         }
         backing->add(Sprite::fromFrame("newstarbar_star_empty"), place, kStarAnchor, kZStars);
-        auto* fullStar = backing->add(Sprite::fromFrame(kFullStarFrame), place, kStarAnchor, kZStars);
+        auto* fullStar = backing->add(Sprite::fromFrame(kLitStarFrame), place, kStarAnchor, kZStars);
         fullStar->setScale(0);
         fullStar->setOpacity(0);
         fullStars.push_back(fullStar);
@@ -81,5 +81,5 @@ float ScoreProgressBar::getControlHeight() const {
 }
 
 float ScoreProgressBar::getStarHeight() const {
-    return frameSize(kFullStarFrame).height;
+    return frameSize(kLitStarFrame).height;
 }
