@@ -30,6 +30,7 @@ Picture chooseSheet(std::vector<stbrp_rect>& rectangles) {
 
 std::vector<Sheet> packSheets(const std::vector<Cutout>& cutouts, int border) {
     std::vector<stbrp_rect> waiting;
+    waiting.reserve(cutouts.size());
     for (const Cutout& cutout : cutouts) {
         waiting.push_back({.id = static_cast<int>(waiting.size()),
                            .w = cutout.kept.width + 2 * border,
