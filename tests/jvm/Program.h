@@ -19,6 +19,7 @@ public:
     Program(const Program&) = delete;
     ~Program();
 
+    pid_t id() const { return id_; }
     std::string output() const { return folder_.read("output"); }
     std::string errors() const { return folder_.read("errors"); }
     /// Waits until the output holds this text.

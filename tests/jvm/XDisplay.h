@@ -15,6 +15,8 @@ public:
     std::string xdotool(const std::string& arguments) const;
     /// Does what a window manager does when the close button is pressed.
     void askToClose(const std::string& windowId) const;
+    /// The bare screen is black, and new windows open in its middle.
+    bool isBlackInMiddle() const;
 
 private:
     Program server_;

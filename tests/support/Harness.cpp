@@ -9,6 +9,7 @@
 #include "engine/backends/desktop/CurlHttpClient.h"
 #include "engine/backends/desktop/GlRenderer.h"
 #include "engine/backends/desktop/GlWindow.h"
+#include "engine/backends/desktop/MixerAudio.h"
 #include "engine/backends/desktop/SqliteStore.h"
 #include "engine/backends/headless/HeadlessRenderer.h"
 #include "engine/core/Application.h"
@@ -28,6 +29,7 @@ struct Harness::Backend {
         if (!options.dataFolder.empty()) diskStore = SqliteStore::open(options.dataFolder, error);
         if (options.realRenderer) window = GlWindow::open(options.screen, GlWindow::Place::OffScreen, {}, error);
         if (window) glRenderer = GlRenderer::create(device.visibleSize(), window->pixelSize());
+        if (options.realAudio) mixer = std::make_unique<MixerAudio>();
         if (!error.empty()) throw std::runtime_error("The harness failed to start: " + error);
     }
 
@@ -39,6 +41,7 @@ struct Harness::Backend {
     HeadlessRenderer headlessRenderer;
     std::unique_ptr<GlWindow> window;
     std::unique_ptr<GlRenderer> glRenderer;
+    std::unique_ptr<MixerAudio> mixer;
     CurlHttpClient realHttp;
 };
 
@@ -90,6 +93,7 @@ void Harness::installServices() {
                   .store = &backend_->memoryStore};
     if (options.realHttp) services().http = &backend_->realHttp;
     if (options.realRenderer) services().renderer = &glRenderer();
+    if (backend_->mixer) services().audio = backend_->mixer.get();
     if (backend_->diskStore) services().store = backend_->diskStore.get();
 }
 

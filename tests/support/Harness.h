@@ -41,6 +41,8 @@ struct HarnessOptions {
     bool drawEveryFrame = false;
     /// The real HTTP client instead of the scripted one, for loopback servers.
     bool realHttp = false;
+    /// The real mixer instead of the one that only records.
+    bool realAudio = false;
 };
 
 /// Runs the engine, or the whole game, without a display, and plays the player. Tests and tools share it. Set
@@ -70,7 +72,7 @@ public:
     // Time.
 
     /// One frame. The wall clock moves with it.
-    void step(float dt = kFrameTime);
+    virtual void step(float dt = kFrameTime);
     void advance(float seconds);
     /// Runs frames until the condition holds; false when it still does not after that much game time.
     [[nodiscard]] bool advanceUntil(const Condition& condition, float patience = kUsualPatience);

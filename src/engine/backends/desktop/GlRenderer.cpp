@@ -86,6 +86,10 @@ Image GlRenderer::readPixels() const {
     return image;
 }
 
+void GlRenderer::waitForPixels() const {
+    glFinish();
+}
+
 void GlRenderer::decodeImageAsync(const std::string& path, ImageCompletion completion) {
     decoder_.decodeAsync(path, std::move(completion));
 }

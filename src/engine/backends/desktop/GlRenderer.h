@@ -27,6 +27,8 @@ public:
     int drawCallCount() const { return drawCallCount_; }
     /// Returns when every image being decoded will arrive in the next frame.
     void waitForImages() { decoder_.waitUntilIdle(); }
+    /// Returns when the rasteriser has finished all that was drawn.
+    void waitForPixels() const;
 
     bool drawsPixels() const override { return true; }
 
