@@ -1,6 +1,11 @@
 {# A fragment shader around a body that defines `vec3 recolour(vec3 art, vec3 tint)` on straight colours. #}
 {% macro fragment_shader() %}
+// Medium precision is slower in software.
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
 precision mediump float;
+#endif
 uniform sampler2D u_texture;
 varying vec2 v_texCoord;
 varying vec4 v_color;

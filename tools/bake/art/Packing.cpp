@@ -2,6 +2,7 @@
 
 #include <stb_rect_pack.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace bake {
@@ -16,8 +17,8 @@ bool packInto(std::vector<stbrp_rect>& rectangles, int width, int height) {
     return stbrp_pack_rects(&context, rectangles.data(), static_cast<int>(rectangles.size()));
 }
 
-/// Packs into the smallest sheet that holds all the rectangles, or else into the largest, and returns it still clear.
-Picture chooseSheet(std::vector<stbrp_rect>& rectangles) {
+/// Packs into the smallest sheet that holds all the rectangles, or else into the largest, and gives its size.
+std::pair<int, int> chooseSheet(std::vector<stbrp_rect>& rectangles) {
     for (int side = kSmallestSheetSide; side <= kLargestSheetSide; side *= 2) {
         for (const auto& [width, height] : {std::pair{side, side / 2}, {side / 2, side}, {side, side}}) {
             if (packInto(rectangles, width, height)) return {width, height};
@@ -26,9 +27,17 @@ Picture chooseSheet(std::vector<stbrp_rect>& rectangles) {
     return {kLargestSheetSide, kLargestSheetSide};
 }
 
+int rowsInUse(const std::vector<stbrp_rect>& rectangles) {
+    int rows = 1;
+    for (const stbrp_rect& rectangle : rectangles) {
+        if (rectangle.was_packed) rows = std::max(rows, rectangle.y + rectangle.h);
+    }
+    return rows;
+}
+
 }  // namespace
 
-std::vector<Sheet> packSheets(const std::vector<Cutout>& cutouts, int border) {
+std::vector<Sheet> packSheets(const std::vector<Cutout>& cutouts, int border, SheetHeight height) {
     std::vector<stbrp_rect> waiting;
     waiting.reserve(cutouts.size());
     for (const Cutout& cutout : cutouts) {
@@ -38,7 +47,9 @@ std::vector<Sheet> packSheets(const std::vector<Cutout>& cutouts, int border) {
     }
     std::vector<Sheet> sheets;
     while (!waiting.empty()) {
-        Sheet& sheet = sheets.emplace_back(Sheet{chooseSheet(waiting)});
+        const auto [columns, rows] = chooseSheet(waiting);
+        Sheet& sheet =
+            sheets.emplace_back(Sheet{{columns, height == SheetHeight::Trimmed ? rowsInUse(waiting) : rows}});
         for (const stbrp_rect& rectangle : waiting) {
             if (!rectangle.was_packed) continue;
             const Placement place{static_cast<size_t>(rectangle.id), rectangle.x + border, rectangle.y + border};

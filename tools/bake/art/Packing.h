@@ -29,8 +29,11 @@ struct Sheet {
     std::vector<Placement> placements;
 };
 
-/// Packs the cutouts into as few and as small sheets as it can, with sides that are powers of two. The outermost
-/// pixels of each are repeated `border` times. Throws when one is too large for any sheet.
-std::vector<Sheet> packSheets(const std::vector<Cutout>& cutouts, int border);
+/// A sheet's width is always a power of two. Mipmaps need such a height too; otherwise unused rows only cost memory.
+enum class SheetHeight { PowerOfTwo, Trimmed };
+
+/// Packs the cutouts into as few and as small sheets as it can. The outermost pixels of each are repeated `border`
+/// times. Throws when one is too large for any sheet.
+std::vector<Sheet> packSheets(const std::vector<Cutout>& cutouts, int border, SheetHeight height);
 
 }  // namespace bake

@@ -51,7 +51,7 @@ public:
     FileSet bake() const {
         std::vector<Cutout> glyphs;
         for (const char32_t letter : letters_) glyphs.emplace_back(paint(letter));
-        const std::vector<Sheet> pages = packSheets(glyphs, kBorder);
+        const std::vector<Sheet> pages = packSheets(glyphs, kBorder, SheetHeight::PowerOfTwo);
         if (pages.size() > 1) throw std::runtime_error("the font overflows its one page");
         const Sheet& page = pages.front();
         return {{font_.name + ".fnt", header(page) + characters(page, glyphs) + kernings()},
