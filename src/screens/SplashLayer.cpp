@@ -5,6 +5,7 @@
 #include "platform/PurchaseManager.h"
 #include "platform/SDKHelper.h"
 #include "platform/stats/StatsManager.h"
+#include "play/level/GameplayLayer.h"
 #include "screens/ScreenParts.h"
 #include "text/I18N.h"
 #include "ui/CommonUIElements.h"
@@ -67,6 +68,10 @@ void SplashLayer::preload() {
     queryRequestsAndPicture();
     scheduleOnce("preload purchase manager", 0, [] { PurchaseManager::getInstance(); });
     scheduleOnce("preload fonts", 0, CommonUIElements::preloadBMFontTextures);
+    scheduleOnce("preload sheets", 0, [] {
+        GameplayLayer::preloadSpriteGroups();
+        GraphicsManager::getInstance()->preloadSpritesheet("Character Collection Sprites");
+    });
 }
 
 void SplashLayer::buildLayer() {

@@ -35,7 +35,8 @@ void GraphicsManager::unloadSpritesheet(const std::string& group) {
     if (--record->refCount > 0) return;
     for (const std::string& sheet : getSpritesheetFilenames(group)) {
         frameCache().removeSheet(sheet + ".plist");
-        textureCache().remove(sheet + ".png");
+        const Texture* texture = textureCache().find(sheet + ".png");
+        if (!isPreloaded(texture)) textureCache().remove(texture);
     }
 }
 
@@ -75,10 +76,18 @@ std::vector<std::string> GraphicsManager::getPlistFrameNames(const std::string& 
 
 void GraphicsManager::preloadTexture(const std::string& file, bool mipmaps) {
     textureCache().loadAsync(file, [this, mipmaps](Texture* texture) {
-        if (!texture || std::ranges::count(preloadedTextures_, texture, &RefPtr<Texture>::get) > 0) return;
+        if (!texture || isPreloaded(texture)) return;
         preloadedTextures_.emplace_back(texture);
         if (mipmaps) texture->generateMipmaps();
     });
+}
+
+void GraphicsManager::preloadSpritesheet(const std::string& group) {
+    for (const std::string& sheet : getSpritesheetFilenames(group)) preloadTexture(sheet + ".png", false);
+}
+
+bool GraphicsManager::isPreloaded(const Texture* texture) const {
+    return std::ranges::count(preloadedTextures_, texture, &RefPtr<Texture>::get) > 0;
 }
 
 Shader* GraphicsManager::getCustomGLProgram(const std::string& baseName) {

@@ -21,7 +21,7 @@ public:
 
     /// Takes one reference on a group. Screens hold theirs through a SpritesheetGroups member.
     void loadSpritesheet(const std::string& group, bool mipmaps = false);
-    /// Gives one reference back; the last one removes the group's frames and textures.
+    /// Gives one reference back; the last one removes the group's frames, and its textures unless preloaded.
     void unloadSpritesheet(const std::string& group);
 
     /// The group's sheets in order, without a file ending.
@@ -32,6 +32,8 @@ public:
 
     /// Loads an image in the background and keeps it for the life of the process.
     void preloadTexture(const std::string& file, bool mipmaps);
+    /// The same for the images of a group. Its frames still come and go with its references.
+    void preloadSpritesheet(const std::string& group);
 
     /// The program made from `baseName` with ".vert" and ".frag", built on first use.
     Shader* getCustomGLProgram(const std::string& baseName);
@@ -47,6 +49,7 @@ private:
 
     void loadSpritesheetNames();
     LoadedSpritesheetData& recordOf(const std::string& group);
+    bool isPreloaded(const Texture* texture) const;
 
     std::vector<std::vector<std::string>> sheetCounts_;
     std::vector<LoadedSpritesheetData> groups_;

@@ -28,6 +28,21 @@ TEST_F(GraphicsManagerTest, AGroupStaysLoadedWhileAnybodyHoldsIt) {
     EXPECT_FALSE(isLoaded());
 }
 
+TEST_F(GraphicsManagerTest, APreloadedGroupLosesItsFramesButIsNotDecodedAgain) {
+    const std::string image = std::string(kLoadingSprites) + "#0.png";
+    GraphicsManager* graphics = GraphicsManager::getInstance();
+    graphics->preloadSpritesheet(kLoadingSprites);
+    step();
+    const Texture* preloaded = textureCache().find(image);
+    ASSERT_TRUE(preloaded);
+
+    graphics->loadSpritesheet(kLoadingSprites);
+    graphics->unloadSpritesheet(kLoadingSprites);
+    textureCache().removeUnused();
+    EXPECT_FALSE(frameCache().contains("loading_text"));
+    EXPECT_EQ(textureCache().find(image), preloaded);
+}
+
 TEST_F(GraphicsManagerTest, AShaderIsBuiltOnceAndRebuiltInPlaceForANewContext) {
     Shader* shader = GraphicsManager::getInstance()->getCustomGLProgram(GraphicsManager::kGemShader);
     const ProgramId before = shader->program();

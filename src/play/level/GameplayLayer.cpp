@@ -65,6 +65,10 @@ void GameplayLayer::loadSpriteGroups(SpritesheetGroups& groups) {
     for (const char* group : kSpriteGroups) groups.load(group);
 }
 
+void GameplayLayer::preloadSpriteGroups() {
+    for (const char* group : kSpriteGroups) GraphicsManager::getInstance()->preloadSpritesheet(group);
+}
+
 void GameplayLayer::addBackground() {
     const std::string zone = GameManager::getInstance()->getLevelZoneSuffix(level);
     auto* background = Sprite::fromFile("level_background_" + zone + ".jpg");

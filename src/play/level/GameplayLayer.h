@@ -31,6 +31,8 @@ public:
     virtual bool init(int level);
     /// Adds the sprite-sheet groups that every level needs.
     static void loadSpriteGroups(SpritesheetGroups& groups);
+    /// Decodes their images in the background and keeps them, so that no switch to a level waits for them.
+    static void preloadSpriteGroups();
     void setupNewGame();
     /// Leaves the level, after asking when that would cost the player a life.
     void quitButtonClicked();
