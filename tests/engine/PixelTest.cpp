@@ -268,6 +268,21 @@ TEST_F(PixelTest, AnImageLoadedInTheBackgroundArrivesInALaterFrame) {
     expectColours({{{100, 100}, kGreen}});
 }
 
+TEST_F(PixelTest, ALargeTextureKeepsNothingOfTheOneWhoseStorageItTakesOver) {
+    constexpr int kBlocksAcross = 26;
+    const auto largePicture = [this](const std::string& name, Color4 colour) {
+        return writePicture(name, std::vector(kBlocksAcross, std::vector(kBlocksAcross, colour)));
+    };
+    const std::string solid = largePicture("solid.png", kRed);
+    const TextureId first = textureCache().load(solid)->id();
+    textureCache().remove(solid);
+
+    show(block(kBlue, {0, 0, 200, 200}));
+    Sprite* second = runningScene()->add(Sprite::fromFile(largePicture("sheer.png", {kGreen, 128})), {100, 100});
+    EXPECT_EQ(second->texture()->id(), first);
+    expectColours({{{100, 100}, {0, 128, 127}}});
+}
+
 TEST_F(PixelTest, DamagedFilesAreReportedAndDrawNothing) {
     writePicture("whole.png", {{kRed, kGreen}, {kBlue, kWhite}});
     // Only a relative name is an asset of the game.

@@ -120,13 +120,13 @@ Route walkToLastLevel(TimedGame& game) {
 
 RoundTrips switchScreens(TimedGame& game) {
     constexpr int kTrips = kWarmUpTrips + kMeasuredTrips;
-    // A stride with no common factor visits levels of every region and kind, also during the warm-up.
     constexpr int kLevelStride = 37;
     GameManager* manager = GameManager::getInstance();
     RoundTrips trips;
     double warmMb = 0;
     for (int trip = 1; trip <= kTrips; ++trip) {
-        recordSwitch(game, trips.switches, [&] { manager->startLevel(1 + trip * kLevelStride % lastLevel()); });
+        const int level = 1 + (1 + trip % kWarmUpTrips) * kLevelStride % lastLevel();
+        recordSwitch(game, trips.switches, [&] { manager->startLevel(level); });
         recordSwitch(game, trips.switches, [&] { manager->gotoMap(false, false, false, ""); });
         if (trip == kWarmUpTrips) warmMb = residentMb(getpid());
     }

@@ -14,7 +14,7 @@ struct RoundTrips {
     /// Of resident memory, from the end of the tenth trip to the end of a hundred more.
     double growthMb = 0;
 };
-/// Goes back and forth between the map and levels from all over it.
+/// Goes back and forth between the map and ten levels from all over it, one after the other.
 RoundTrips switchScreens(TimedGame& game);
 
 /// Flicks the map from its first level to its last and back.

@@ -58,7 +58,7 @@ public:
     FileSet bake() {
         drawings_.resize(frames_.size());
         forEachFrame([&](size_t index) { drawings_[index] = frames_[index].expand(project_.templates); });
-        std::string recipe = (isAtlas_ ? "trimmed atlas " : "trimmed group ") + name_;
+        std::string recipe = (isAtlas_ ? "sheet of atlas " : "sheets of group ") + name_;
         for (size_t index = 0; index < frames_.size(); ++index) {
             recipe += "\n" + frames_[index].name + " " + frameRecipe(index);
         }
@@ -124,7 +124,7 @@ std::string bakeText(Project& project, const Entry& text) {
 }
 
 Job sheetJob(Project& project, const std::string& name, const Entries& frames, bool isAtlas) {
-    std::string recipe = "sheets of ";
+    std::string recipe = "sheets ";
     for (const Entry& frame : frames) recipe += frame.recipe(project.templates);
     return {isAtlas ? "atlas " + name : groupJobName(name), recipe,
             [&project, &frames, name, isAtlas] { return SheetBaker(project, frames, name, isAtlas).bake(); }};

@@ -9,6 +9,8 @@ namespace bake {
 namespace {
 
 constexpr int kSmallestSheetSide = 32;
+/// Sheets of the same size can take over each other's texture, so heights come in steps.
+constexpr int kRowStep = 128;
 
 bool packInto(std::vector<stbrp_rect>& rectangles, int width, int height) {
     std::vector<stbrp_node> nodes(width);
@@ -32,7 +34,7 @@ int rowsInUse(const std::vector<stbrp_rect>& rectangles) {
     for (const stbrp_rect& rectangle : rectangles) {
         if (rectangle.was_packed) rows = std::max(rows, rectangle.y + rectangle.h);
     }
-    return rows;
+    return (rows + kRowStep - 1) / kRowStep * kRowStep;
 }
 
 }  // namespace
@@ -49,7 +51,7 @@ std::vector<Sheet> packSheets(const std::vector<Cutout>& cutouts, int border, Sh
     while (!waiting.empty()) {
         const auto [columns, rows] = chooseSheet(waiting);
         Sheet& sheet =
-            sheets.emplace_back(Sheet{{columns, height == SheetHeight::Trimmed ? rowsInUse(waiting) : rows}});
+            sheets.emplace_back(Sheet{{columns, height == SheetHeight::Trimmed ? std::min(rowsInUse(waiting), rows) : rows}});
         for (const stbrp_rect& rectangle : waiting) {
             if (!rectangle.was_packed) continue;
             const Placement place{static_cast<size_t>(rectangle.id), rectangle.x + border, rectangle.y + border};

@@ -94,30 +94,9 @@ void GlRenderer::decodeImageAsync(const std::string& path, ImageCompletion compl
     decoder_.decodeAsync(path, std::move(completion));
 }
 
-TextureId GlRenderer::createTexture(const Image& image) {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
-    if (image.opaque) opaqueTextures_.insert(texture);
-    return texture;
-}
-
-void GlRenderer::generateMipmaps(TextureId texture) {
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-}
-
 void GlRenderer::destroyTexture(TextureId texture) {
     flush();
-    opaqueTextures_.erase(texture);
-    glDeleteTextures(1, &texture);
+    textures_.destroy(texture);
 }
 
 ProgramId GlRenderer::createProgram(const std::string& vertexSource, const std::string& fragmentSource) {
@@ -183,7 +162,7 @@ void GlRenderer::continueBatch(const Material& material, std::size_t moreVertice
     batch_.blend = material.blend;
     batch_.uniforms.assign(material.uniforms.begin(), material.uniforms.end());
     batch_.translucent = material.blend != Blend::Normal || material.program ||
-                         (material.texture && !opaqueTextures_.contains(material.texture));
+                         (material.texture && !textures_.isOpaque(material.texture));
 }
 
 void GlRenderer::flush() {

@@ -2,10 +2,10 @@
 
 #include <map>
 #include <memory>
-#include <unordered_set>
 
 #include "engine/backends/desktop/GlClipping.h"
 #include "engine/backends/desktop/GlProgram.h"
+#include "engine/backends/desktop/GlTextures.h"
 #include "engine/backends/desktop/ImageDecoder.h"
 #include "engine/render/Renderer.h"
 
@@ -35,8 +35,8 @@ public:
     std::optional<Image> decodeImage(const std::string& path) override { return ImageDecoder::decode(path); }
     void decodeImageAsync(const std::string& path, ImageCompletion completion) override;
 
-    TextureId createTexture(const Image& image) override;
-    void generateMipmaps(TextureId texture) override;
+    TextureId createTexture(const Image& image) override { return textures_.create(image); }
+    void generateMipmaps(TextureId texture) override { textures_.generateMipmaps(texture); }
     void destroyTexture(TextureId texture) override;
     ProgramId createProgram(const std::string& vertexSource, const std::string& fragmentSource) override;
     void destroyProgram(ProgramId program) override;
@@ -77,7 +77,7 @@ private:
     Rect reach_;
     Batch batch_;
     int drawCallCount_ = 0;
-    std::unordered_set<TextureId> opaqueTextures_;
+    GlTextures textures_;
     std::map<ProgramId, std::unique_ptr<GlProgram>> programs_;
     ProgramId flatProgram_ = 0;
     ProgramId texturedProgram_ = 0;
