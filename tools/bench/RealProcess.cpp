@@ -85,9 +85,6 @@ double measurePeakMb(const std::string& dataFolder, const Route& route) {
     const Program game(launcherCommand(display, dataFolder) + " --sandbox --platform DESKTOP");
     const Visitor visitor(display, game);
     visitor.goTo("Map", [&] { visitor.click(route.playButton); });
-    // Backing out once puts away the offers that the map opens with.
-    visitor.goTo("Splash", [&] { visitor.pressEscape(); });
-    visitor.goTo("Map", [&] { visitor.click(route.playButton); });
     for (int visit = 0; visit < kVisitsToLevel; ++visit) {
         visitor.goTo("In-Game", [&] {
             visitor.click(route.levelIcon);
