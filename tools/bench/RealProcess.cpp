@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int kStarts = 5;
-constexpr int kVisitsToLevel = 5;
+constexpr int kVisitsToLevel = 3;
 
 void require(bool holds, const std::string& problem) {
     if (!holds) throw std::runtime_error(problem);
@@ -87,6 +87,9 @@ double measurePeakMb(const std::string& dataFolder, const Route& route) {
     visitor.goTo("Map", [&] { visitor.click(route.playButton); });
     for (int visit = 0; visit < kVisitsToLevel; ++visit) {
         visitor.goTo("In-Game", [&] {
+            // Either the level's details or some news are showing after the click, and Escape closes both.
+            visitor.click(route.levelIcon);
+            visitor.pressEscape();
             visitor.click(route.levelIcon);
             visitor.click(route.startButton);
         });

@@ -101,9 +101,6 @@ Route walkToLastLevel(TimedGame& game) {
     Route route;
     launchToSplash(game);
     becomePlayerAtLevel(lastLevel());
-    // Otherwise the real game's map would open with offers that are not on the route.
-    GameManager::getInstance()->setHasPurchased(true);
-    GameManager::getInstance()->setHasPurchasedTenDollarsOrAbove(true);
     game.advance(2);
     route.playButton = fractionOfScreen(findByFrame("splash_button_play"));
     game.tapFrame("splash_button_play");

@@ -1,7 +1,28 @@
 #include "bench/TimedGame.h"
 
+#include <GLES2/gl2.h>
+#include <dlfcn.h>
+
 #include "bench/Figures.h"
 #include "engine/backends/desktop/GlRenderer.h"
+
+namespace {
+
+double drawCallCpuMs = 0;
+
+double ownCpuMs() {
+    return threadCpuMs() - drawCallCpuMs;
+}
+
+}  // namespace
+
+/// The game's library finds this definition before the driver's, which lets its draw calls be timed.
+void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
+    static const auto drawInDriver = reinterpret_cast<PFNGLDRAWELEMENTSPROC>(dlsym(RTLD_NEXT, "glDrawElements"));
+    const double start = threadCpuMs();
+    drawInDriver(mode, count, type, indices);
+    drawCallCpuMs += threadCpuMs() - start;
+}
 
 // The real game goes on from this one's save, so both live at the same time.
 TimedGame::TimedGame(const std::string& dataFolder)
@@ -29,7 +50,7 @@ double TimedGame::timeDrawing(Node& scene) {
 
 void TimedGame::step(float dt) {
     Harness::step(dt);
-    const double cpu = threadCpuMs() - cpuStart_;
+    const double cpu = ownCpuMs() - cpuStart_;
     glRenderer().waitForPixels();
     if (recording_) {
         recording_->whole.push_back(wallMs() - wallStart_);
@@ -40,5 +61,5 @@ void TimedGame::step(float dt) {
 
 void TimedGame::startFrame() {
     wallStart_ = wallMs();
-    cpuStart_ = threadCpuMs();
+    cpuStart_ = ownCpuMs();
 }

@@ -8,8 +8,8 @@
 struct FrameTimes {
     /// On the wall clock, until the rasteriser has finished the frame.
     std::vector<double> whole;
-    /// The game thread's processor time until the frame is handed over. The driver transforms and bins on this
-    /// thread, so that counts too; the rasteriser's threads do not.
+    /// The game thread's processor time until the frame is handed over, less that inside the draw calls, where the
+    /// software rasteriser sets up its triangles. Uploads and all other calls of the driver count.
     std::vector<double> cpu;
 };
 
