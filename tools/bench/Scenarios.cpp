@@ -109,6 +109,8 @@ Route walkToLastLevel(TimedGame& game) {
     const MapLayer* map = findNode<MapLayer>();
     route.levelIcon = fractionOfScreen(
         map->toWorld(map->getIconLocationForLevel(lastLevel()) + map->getIconSizeForLevel(lastLevel()).center()));
+    // The real game has the sandbox's social network, for whose button the details move up.
+    game.scriptedJava().answer("checkFacebookEnabled", true);
     tapLevel(game, lastLevel());
     game.advance(2);
     route.startButton = fractionOfScreen(findLabel("PLAY"));

@@ -87,8 +87,8 @@ private:
     FileSet pack() const {
         std::vector<Cutout> cutouts(frames_.size());
         forEachFrame([&](size_t index) { cutouts[index] = paint(index); });
-        const std::vector<Sheet> sheets = 
- packSheets(cutouts, border_, name_ == kMipmappedGroup ? SheetHeight::PowerOfTwo : SheetHeight::Trimmed);
+        const std::vector<Sheet> sheets =
+            packSheets(cutouts, border_, name_ == kMipmappedGroup ? SheetHeight::PowerOfTwo : SheetHeight::Trimmed);
         if (isAtlas_ && sheets.size() > 1) throw SourceError(frames_.front().place, name_ + " overflows its one sheet");
 
         FileSet files;

@@ -50,8 +50,8 @@ std::vector<Sheet> packSheets(const std::vector<Cutout>& cutouts, int border, Sh
     std::vector<Sheet> sheets;
     while (!waiting.empty()) {
         const auto [columns, rows] = chooseSheet(waiting);
-        Sheet& sheet =
-            sheets.emplace_back(Sheet{{columns, height == SheetHeight::Trimmed ? std::min(rowsInUse(waiting), rows) : rows}});
+        Sheet& sheet = sheets.emplace_back(
+            Sheet{{columns, height == SheetHeight::Trimmed ? std::min(rowsInUse(waiting), rows) : rows}});
         for (const stbrp_rect& rectangle : waiting) {
             if (!rectangle.was_packed) continue;
             const Placement place{static_cast<size_t>(rectangle.id), rectangle.x + border, rectangle.y + border};
