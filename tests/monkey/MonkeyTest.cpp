@@ -46,6 +46,9 @@ const Sabotage kSabotages[] = {
     {"NegativeLabel", "on screen", [] { runningScene()->addChild(CommonUIElements::bodyLabel("0:-5", 20)); }},
     {"ForgottenLevels", "lost progress", [] { saved::commit(DefaultsKeys::kDefaultsKeyScore, ""); }},
     {"WrongMap", "another map", [] { GameManager::getInstance()->currentEvent = 1; }},
+    {"LockedLevel", "cannot have reached",
+     [] { GameManager::getInstance()->startLevel(GameManager::getInstance()->getLatestLevel() + 1); }},
+    {"UnlistedPopup", "not among the sights", [] { PopupManager::getInstance()->showPopup(Node::create()); }},
     {"EndlessShroud", "no way back", [] { PopupManager::getInstance()->addBusyShroud("never removed"); }},
     {"UnseenWall", "no way back", [] { runningScene()->add(Node::create(), {}, 1)->swallowTouches(); }},
     {"DeadBackKey", "no way back", [] { CharacterCollectionLayer::isBusy = true; }},
@@ -64,7 +67,7 @@ TEST_P(MonkeyFinds, TheFaultAndKeepsItsLastSteps) {
         if (currentScreen<MenuLayer>() && !LoadingLayer::isBusy && !std::exchange(done, true)) GetParam().act();
     });
     EXPECT_THAT(journal.fault(), HasSubstr(GetParam().fault));
-    EXPECT_THAT(journal.lastLines(), HasSubstr(std::to_string(journal.steps) + ": "));
+    EXPECT_THAT(journal.lastLines(), HasSubstr(std::to_string(journal.steps - 1) + ": "));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sabotaged, MonkeyFinds, testing::ValuesIn(kSabotages),
