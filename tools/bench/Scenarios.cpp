@@ -114,6 +114,7 @@ Route walkToLastLevel(TimedGame& game) {
     tapLevel(game, lastLevel());
     game.advance(2);
     route.startButton = fractionOfScreen(findLabel("PLAY"));
+    game.scriptedJava().answer("checkFacebookEnabled", false);
     PopupManager::getInstance()->dismissPopup();
     game.advance(1);
     store().flush();
