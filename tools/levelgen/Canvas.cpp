@@ -16,7 +16,7 @@ bool isSpread(const std::string& item) {
 std::string itemFor(char part, const Idea& idea) {
     if (part == '_') return "_";
     if (part == 'f') return idea.field;
-    const std::string own = std::tolower(part) == 'b' ? idea.barrier : std::tolower(part) == 's' ? idea.spot : "";
+    std::string own = std::tolower(part) == 'b' ? idea.barrier : std::tolower(part) == 's' ? idea.spot : "";
     if (!std::isupper(part)) return own;
     const bool lasting = own.find_first_of("tjp") != std::string::npos;
     return own.empty() || (isSpread(idea.field) && !lasting) ? own + idea.field : own;

@@ -155,9 +155,10 @@ std::optional<LevelSource> draftLevel(const Designs& designs, LevelId id, Random
 }
 
 bool isFresh(LevelId id, const LevelSource& level, const Levels& others) {
-    const auto [shape, idea] = shapeAndIdeaOf(level);
     return std::ranges::none_of(others, [&](const auto& entry) {
-        const auto& [otherId, other] = entry;
+        const LevelId otherId = entry.first;
+        const LevelSource& other = entry.second;
+        const auto [shape, idea] = shapeAndIdeaOf(level);
         const auto [otherShape, otherIdea] = shapeAndIdeaOf(other);
         const auto within = [&](int distance) {
             return otherId.event == id.event && std::abs(otherId.number - id.number) <= distance;

@@ -76,7 +76,7 @@ const std::string& Checks::notice(Node* node) {
     const std::size_t sight = identify(node);
     ++journal_.sightings.at(sight);
     journal_.note("  appears: " + sights()[sight].name);
-    return seen_.emplace_back(node, sights()[sight].name).name;
+    return seen_.emplace_back(Seen{node, sights()[sight].name}).name;
 }
 
 void Checks::afterStep() {

@@ -16,7 +16,7 @@ class Journal {
 public:
     static constexpr std::size_t kMostSights = 80;
 
-    void note(std::string_view line);
+    void note(std::string_view text);
     /// Only the first fault is kept.
     void blame(std::string_view problem);
     std::string fault() const { return fault_.data(); }

@@ -56,6 +56,7 @@ bool isStarterPack(Node* node) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(readability-function-size): one table.
 const std::vector<Sight>& sights() {
     static const std::vector<Sight> all = {
         {"logo screen", isA<LogoLayer>},

@@ -22,8 +22,8 @@ public:
     explicit Plot(std::vector<int> rates) : rates_(std::move(rates)) {}
 
     std::string svg() const {
-        std::vector<double> means;
-        for (int index = 0; index < count(); ++index) means.push_back(meanAround(index));
+        std::vector<double> means(count());
+        for (int index = 0; index < count(); ++index) means[index] = meanAround(index);
         return R"(<svg xmlns="http://www.w3.org/2000/svg" width="900" height="275" font-family="sans-serif" )"
                R"(font-size="13" text-anchor="middle"><rect width="900" height="275" fill="white"/>)" +
                label(kLeft + kPlotWidth / 2, 22, "The bot's win rate by level, and its running mean") + axes() +

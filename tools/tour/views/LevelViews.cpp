@@ -126,7 +126,8 @@ TOUR_VIEW(level_cheerleaders) {
     Node* stage = runningScene()->add(ColorLayer::create(Color3::hex(0x8fd8ff)), {});
     int place = 0;
     for (const std::string& skin : Cheerleader::skinNames()) {
-        const Vec2 feet = stage->at((place % kColumns + 0.5f) / kColumns, 0.86f - place / kColumns * 0.165f);
+        const int row = place / kColumns;
+        const Vec2 feet = stage->at((place % kColumns + 0.5f) / kColumns, 0.86f - row * 0.165f);
         stage->add(Cheerleader::create(skin, kBlack, kBlack), feet, kAnchorBottom)->setScale(stage->height() / 1500);
         stage->add(CommonUIElements::bodyLabel(skin, 20), feet, kAnchorTop);
         ++place;

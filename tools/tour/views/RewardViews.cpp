@@ -83,7 +83,7 @@ TOUR_VIEW(event_popups) {
         const std::string number = std::to_string(event);
         // Closing these would leave for the map.
         const auto staying = [](Callback show) {
-            return [show] {
+            return [show = std::move(show)] {
                 show();
                 PopupManager::getInstance()->closeCallback = {};
             };
