@@ -39,12 +39,12 @@ ParticleSystem* addSparks(Sprite* icon) {
     return sparks;
 }
 
-void openChest(Sprite* chest, const MapLayer::UnlockCallback& callback) {
+void openChest(Sprite* chest, MapLayer::UnlockCallback callback) {
     chest->stopAllActions();
     chest->setScale(1);
     const Rect box = chest->worldBox();
     chest->run(sequence(delay(kUnlockSeconds), playFrames("boosterchest_open_", 1, 5, 0.1f),
-                        call([box, callback] { callback(box.center(), box.size); }), delay(0.5f),
+                        call([box, callback = std::move(callback)] { callback(box.center(), box.size); }), delay(0.5f),
                         sineInOut(fadeOut(0.5f))));
 }
 
