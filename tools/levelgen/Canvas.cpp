@@ -70,6 +70,7 @@ int Canvas::looseCells() const {
 
 std::vector<Canvas::Cell> Canvas::cells() const {
     std::vector<Cell> all;
+    all.reserve(width() * height());
     for (int index = 0; index < width() * height(); ++index) all.push_back({index % width(), index / width()});
     return all;
 }
