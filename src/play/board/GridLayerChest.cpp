@@ -40,6 +40,8 @@ void GridLayer::openChest(int cell) {
 
 /// Three ordinary pieces take the chest's colour.
 void GridLayer::giveChestReward(const Gem* chest) {
+    // Coins that match beside chests can keep them opening for minutes, and a decided level has to end.
+    if (bonusRequested || bonusRunning || levelEnded) return;
     Cells candidates = cellsWhere([&](int cell) {
         const Gem* gem = gems[cell];
         return gem->is(Gem::Type::Normal) && gem->flavor != chest->flavor && gemIsSwappableAndMatchable(cell);
