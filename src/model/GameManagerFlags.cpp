@@ -1,8 +1,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Services.h"
 #include "model/GameManager.h"
+#include "model/Settings.h"
 #include "model/storage/SavedState.h"
 #include "model/utilities/Calendar.h"
+#include "model/utilities/StringUtilities.h"
 #include "platform/DeviceQueries.h"
 #include "platform/SDKHelper.h"
 #include "platform/stats/StatsManager.h"
@@ -10,9 +12,14 @@
 namespace {
 
 constexpr int kUnset = -1;
-constexpr int kRunningABTest = 3;
 constexpr int kGroupA = 0;
 constexpr int kGroupB = 1;
+
+int groupForNewPlayer() {
+    if (settings().abTestGroup == "0") return kGroupA;
+    if (settings().abTestGroup == "1") return kGroupB;
+    return engine::rng().below(2) == 0 ? kGroupA : kGroupB;
+}
 
 }  // namespace
 
@@ -26,7 +33,7 @@ int GameManager::getABTestSerial() const {
 }
 
 void GameManager::setABTestSerial() {
-    saved::commit(kDefaultsKeyABTestSerial, kRunningABTest);
+    saved::commit(kDefaultsKeyABTestSerial, StringUtilities::stringToInt(settings().abTestSerial));
 }
 
 int GameManager::getABTestGroup() {
@@ -37,7 +44,7 @@ int GameManager::getABTestGroup() {
 void GameManager::setABTestGroup() {
     int group = saved::number(kDefaultsKeyABTestGroup, kUnset);
     if (group == kUnset) {
-        group = engine::rng().below(2) == 0 ? kGroupA : kGroupB;
+        group = groupForNewPlayer();
         saved::commit(kDefaultsKeyABTestGroup, group);
     }
     if (group == kGroupA || group == kGroupB) StatsManager::getInstance()->abtestSetTester(group == kGroupA);

@@ -29,8 +29,9 @@ enum class Achievement {
     AllDailyRewards,
 };
 
-/// Everything that differs from one deployment of the game to the next: the scrambler key, addresses, links and
-/// account identifiers. Addresses are empty by default, so nothing leaves the machine until somebody names a server.
+/// Everything that differs from one deployment of the game to the next: the scrambler key, addresses, links,
+/// trials and account identifiers. Addresses are empty by default, so nothing leaves the machine until somebody names a
+/// server.
 struct Settings {
     /// The packaged data files are scrambled with this key; changing it makes existing saves unreadable.
     std::string scramblerKey = "quirkyjubbiesflomble";
@@ -66,6 +67,14 @@ struct Settings {
     std::string privacyLink;
     std::string merchandiseLink;
     std::string supportMailAddress;
+
+    /// The A/B test that is running. Test 4 offers the berry quest to group 1.
+    std::string abTestSerial = "3";
+    /// The group, "0" or "1", that every new player joins. Without one, each player's is drawn.
+    std::string abTestGroup;
+    /// With "1" the map shows its crown to everybody, which puts the membership on offer. Otherwise only members see
+    /// it.
+    std::string offerVIP;
 
     std::string unityAdsGameId = "ruder-flom";
     std::string oneLifeOpenGraphId = "100000000000001";

@@ -4,17 +4,23 @@
 
 #include "journeys/JourneyTest.h"
 #include "popups/GemsShopPopup.h"
+#include "screens/map/widgets/GoldHeartsButton.h"
 #include "screens/minigame/DoorMinigameLayer.h"
+#include "support/LevelSetup.h"
 
 class ChestGameTest : public JourneyTest {
 protected:
-    void enterWith(int hearts, int gems) {
-        becomePlayerAtLevel(5);
+    static constexpr int kFirstLevel = 2;
+
+    void openMapWith(int hearts, int gems) {
         game->setGoldHeartInventory(hearts);
         game->setWallet(gems, false);
-        openMap(*this);
+        openMapAtLevel(kFirstLevel);
         waitForEntrance(*this);
-        tap(findNodeWhere([](Node& node) { return frameNameOf(&node).starts_with("doorminigame_map_gheart"); }));
+    }
+    void tapHearts() { tap(findNode<GoldHeartsButton>()); }
+    void enter() {
+        tapHearts();
         screen = waitForNode<DoorMinigameLayer>();
     }
 
@@ -51,7 +57,25 @@ protected:
 };
 
 TEST_F(ChestGameTest, ThreeHeartsBuyOnePrizeAndARetryNeedsGems) {
-    enterWith(3, 1);
+    LevelData easyStars = redPiecesLevel(3);
+    easyStars.firstStarScore = 10;
+    easyStars.secondStarScore = 20;
+    easyStars.thirdStarScore = 30;
+    openMapWith(0, 1);
+    for (int level = kFirstLevel; level < kFirstLevel + 3; ++level) {
+        tapHearts();
+        choose("CONTINUE");
+        advance(1);
+
+        stageLevel(level, easyStars);
+        offerGoldHeart(level);
+        openLevelFromMap(level);
+        winAndReturnToMap();
+        backThroughAllNews();
+        ASSERT_EQ(game->getGoldHeartInventory(), level - kFirstLevel + 1);
+    }
+
+    enter();
     const auto prize = pick(1);
     EXPECT_EQ(game->getGoldHeartInventory(), 0);
 
@@ -64,7 +88,8 @@ TEST_F(ChestGameTest, ThreeHeartsBuyOnePrizeAndARetryNeedsGems) {
 }
 
 TEST_F(ChestGameTest, SixRetriesDoubleInPriceAndEachIsChargedOnce) {
-    enterWith(7, 200);
+    openMapWith(7, 200);
+    enter();
     Belongings expected = belongings();
     for (int price = 2; price <= 64; price *= 2) {
         pick(price % 3);

@@ -1,7 +1,6 @@
 // Character cards: unlocked, activated, collected and replaced.
 
 #include "journeys/JourneyTest.h"
-#include "model/utilities/Calendar.h"
 #include "popups/CommonPopups.h"
 #include "screens/collection/CharacterCollectionLayer.h"
 #include "screens/collection/CharacterInformationLayer.h"
@@ -38,9 +37,10 @@ protected:
 };
 
 TEST_F(CollectionTest, ACardIsUnlockedActivatedCollectedAndReplaced) {
-    becomePlayerAtLevel(game->getCharacterMapLevel(0));
-    earnCharacterStars(0, 1);
-    openMap(*this);
+    openMapAtLevel(game->getCharacterMapLevel(0));
+    waitForEntrance(*this);
+    openLevelFromMap(game->getLatestLevel());
+    winAndReturnToMap();
     choose("Go to Characters");
     waitForNode<CharacterCollectionLayer>();
     EXPECT_TRUE(findByFrame("collection_lock", card(0)));
@@ -58,6 +58,7 @@ TEST_F(CollectionTest, ACardIsUnlockedActivatedCollectedAndReplaced) {
     EXPECT_EQ(belongings(), expected);
     EXPECT_FALSE(showsText("COLLECT"));
     closeCollection();
+    backThroughAllNews();
 
     becomePlayerAtLevel(game->getCharacterMapLevel(kGemCharacter) + 1);
     openCollection();

@@ -1,13 +1,10 @@
 // The timed events, from the map's icon to their prizes.
 
 #include "journeys/JourneyTest.h"
-#include "model/utilities/Calendar.h"
-#include "play/level/GameplayLayer.h"
 #include "screens/collection/CharacterCollectionLayer.h"
 #include "screens/events/EventLayer.h"
 #include "support/FeatureSetup.h"
 #include "support/LevelSetup.h"
-#include "support/bot/Bot.h"
 
 class EventsTest : public JourneyTest {
 protected:
@@ -28,8 +25,8 @@ protected:
         replaceLevel(level, board);
         tap(waitForEventMap(*this)->markers.at(level - 1));
         choose("PLAY");
-        waitFor([] { return !LoadingLayer::isBusy && findNode<GameplayLayer>(); });
-        Bot(*this).playLevel();
+        waitForLevel();
+        bot.playLevel();
         advance(5);
     }
     void win(int level) {

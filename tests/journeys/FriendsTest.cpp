@@ -6,7 +6,6 @@
 #include "screens/ScreenParts.h"
 #include "screens/friends/RankingUpLayer.h"
 #include "support/LevelSetup.h"
-#include "support/bot/Bot.h"
 
 class FriendsTest : public JourneyTest {
 protected:
@@ -68,7 +67,7 @@ TEST_F(FriendsTest, AWinCarriesThePlayerPastAFriend) {
     stageLevel(2, redPiecesLevel(3));
     tapLevel(*this, 2);
     choose("PLAY");
-    Bot(*this).playLevel(Bot::Until::Decision);
+    bot.playLevel(Bot::Until::Decision);
     waitForNode<RankingUpLayer>(120);
     advance(0.8f);
     EXPECT_LT(heightOf(game->facebookName), heightOf("Maple Quill"));

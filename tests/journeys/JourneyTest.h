@@ -1,7 +1,11 @@
 #pragma once
 
+#include "model/utilities/Calendar.h"
+#include "play/level/GameplayLayer.h"
+#include "popups/dialog/DialogLayer.h"
 #include "screens/MapTest.h"
 #include "support/FakeJavaSide.h"
+#include "support/bot/Bot.h"
 #include "ui/LoadingLayer.h"
 
 /// The launched game with its Java side, played by taps, with an eye on what the player owns.
@@ -36,5 +40,56 @@ protected:
         tapFrame(frame);
     }
 
+    static std::string titleOf(int level) { return "Level " + std::to_string(level); }
+
+    /// Gets through the map's story and news until `arrived` holds, with the back key where there is no CONTINUE.
+    void backThroughNews(const Condition& arrived) {
+        waitForMap(*this);
+        for (int second = 0; second < 120; ++second) {
+            advance(1);
+            if (arrived()) return;
+            if (popupShows("CONTINUE")) {
+                choose("CONTINUE");
+            } else if (popups->currentPopup() || findNode<DialogLayer>()) {
+                pressBackKey();
+            }
+        }
+        waitFor(arrived, 0);
+    }
+    void backThroughNewsTo(const std::string& text) {
+        backThroughNews([&] { return popupShows(text); });
+    }
+    void backThroughAllNews() {
+        backThroughNews([this] { return game->menuLayer->isEntranceOver() && !popups->currentPopup(); });
+    }
+
+    /// From the map up to the tap that starts the level: on PLAY, or on the booster that a tutorial points at.
+    void openLevelFromMap(int level) {
+        tapLevel(*this, level);
+        backThroughNewsTo(titleOf(level));
+        popupShows("ready to use") ? chooseFrame("newlevelui_bottom_button") : choose("PLAY");
+    }
+    GameplayLayer* waitForLevel() {
+        waitFor([] { return !LoadingLayer::isBusy && findNode<GameplayLayer>(); });
+        return findNode<GameplayLayer>();
+    }
+
+    /// After each loss it waits for a life and tries again. It declines to rate the game.
+    void winAndReturnToMap() {
+        constexpr int kMostAttempts = 20;
+        for (int attempt = 1; attempt <= kMostAttempts; ++attempt) {
+            waitForLevel();
+            if (bot.playLevel().outcome == Bot::Outcome::Won) break;
+            skipTime(kSecondsPerHour);
+            choose("Retry");
+            choose("PLAY");
+        }
+        advance(5);
+        choose("NEXT");
+        advance(1);
+        if (popupShows("Having fun?")) chooseFrame("UI_button_close");
+    }
+
     FakeJavaSide javaSide{*this};
+    Bot bot{*this};
 };

@@ -1,10 +1,10 @@
 // What brings a player back, over days and weeks: the calendar, VIP, the starter pack and the berry quest.
 
 #include "journeys/JourneyTest.h"
+#include "model/Constants.h"
+#include "model/Settings.h"
 #include "model/storage/SavedState.h"
-#include "model/utilities/Calendar.h"
-#include "popups/CommonPopups.h"
-#include "ui/LoadingLayer.h"
+#include "screens/map/widgets/VIPCrown.h"
 
 class ReturningPlayerTest : public JourneyTest {
 protected:
@@ -24,6 +24,12 @@ protected:
         waitForEntrance(*this);
         EXPECT_FALSE(popups->currentPopup()) << testing::PrintToString(visibleTexts());
     }
+};
+
+/// The same player, with the trials that the sandbox runs.
+class TrialPlayerTest : public ReturningPlayerTest {
+protected:
+    TrialPlayerTest() { settings().setAll("offerVIP=1;abTestSerial=4;abTestGroup=1"); }
 };
 
 TEST_F(ReturningPlayerTest, TheCalendarPaysOneDayAtATimeAndForgivesAGap) {
@@ -54,7 +60,7 @@ TEST_F(ReturningPlayerTest, TheCalendarPaysOneDayAtATimeAndForgivesAGap) {
     EXPECT_EQ(game->getLatestCollectedDailyReward(), day);
 }
 
-TEST_F(ReturningPlayerTest, VIPFromPurchaseToExpiry) {
+TEST_F(TrialPlayerTest, VIPFromPurchaseToExpiry) {
     openMapAtLevel(5);
     waitForEntrance(*this);
     Belongings expected = belongings();
@@ -64,8 +70,7 @@ TEST_F(ReturningPlayerTest, VIPFromPurchaseToExpiry) {
         EXPECT_EQ(belongings(), expected);
     };
 
-    // The map shows its crown to members only.
-    CommonPopups::showVIPSalesPopup();
+    chooseFrame("VIP_mapicon_nonactive");
     chooseFrame("VIP_greenbutton");
     collect(25);
     EXPECT_EQ(game->getLives(), 10);
@@ -84,6 +89,8 @@ TEST_F(ReturningPlayerTest, VIPFromPurchaseToExpiry) {
     expectNoNews();
     EXPECT_FALSE(game->isVIPEnabled());
     EXPECT_EQ(game->getMaxLives(), 5);
+    chooseFrame("VIP_mapicon_nonactive");
+    waitForPopup("Lasts for 30 days!");
     EXPECT_EQ(belongings(), expected);
 }
 
@@ -114,25 +121,40 @@ TEST_F(ReturningPlayerTest, TheStarterPackSurvivesAFailedPaymentAndIsSoldOnce) {
     expectNoNews();
 }
 
-TEST_F(ReturningPlayerTest, TheBerryQuestPaysForAFullBasketOnly) {
-    joinBerryQuestTest();
+TEST_F(ReturningPlayerTest, WithoutTheTrialsNeitherVIPNorTheBerryQuestIsOffered) {
+    saved::commit(GameManager::kDefaultsKeyABTestGroup, 1);
     openMapAtLevel(13);
     waitForEntrance(*this);
-    Belongings expected = belongings();
+    EXPECT_FALSE(findNode<VIPCrown>());
+    tapLevel(*this, 13);
+    EXPECT_TRUE(popupShows("Level 13"));
+}
 
+TEST_F(TrialPlayerTest, TheBerryQuestPaysForAFullBasketOnly) {
+    constexpr int kLastLevelNeeded = 60;
+    openMapAtLevel(13);
+    waitForEntrance(*this);
     tapLevel(*this, 13);
     choose("Continue");
-    waitForPopup("Level 13");
-    EXPECT_EQ(game->getQuestBerries(), 0);
+    choose("PLAY");
+    winAndReturnToMap();
+    backThroughAllNews();
 
-    game->setQuestBerries(99);
-    comeBackAfter(1);
-    chooseFrame("specialberries_mapbutton");
-    choose("Continue");
-    EXPECT_EQ(belongings(), expected);
+    while (game->getQuestBerries() < kBerryQuestBerries) {
+        ASSERT_LE(game->getLatestLevel(), kLastLevelNeeded) << game->getQuestBerries() << " berries";
+        const Belongings before = belongings();
+        EXPECT_TRUE(showsText(std::to_string(game->getQuestBerries()) + "/100"));
+        chooseFrame("specialberries_mapbutton");
+        choose("Continue");
+        advance(1);
+        ASSERT_EQ(belongings(), before);
 
-    game->setQuestBerries(100);
-    comeBackAfter(1);
+        openLevelFromMap(game->getLatestLevel());
+        winAndReturnToMap();
+        backThroughAllNews();
+    }
+
+    Belongings expected = belongings();
     chooseFrame("specialberries_mapbutton_full");
     for (const char* line : {"like apples", "Bearples", "the name you", "a lot of stuff", "a little something"}) {
         advance(3);
@@ -143,5 +165,9 @@ TEST_F(ReturningPlayerTest, TheBerryQuestPaysForAFullBasketOnly) {
     choose("Collect");
     expected.gems += 10;
     EXPECT_EQ(belongings(), expected);
-    EXPECT_EQ(game->getQuestBerries(), -1);
+
+    comeBackAfter(0);
+    backThroughAllNews();
+    EXPECT_FALSE(findByFrame("specialberries_mapbutton") || findByFrame("specialberries_mapbutton_full"));
+    EXPECT_EQ(belongings(), expected);
 }

@@ -16,6 +16,7 @@
 #include "platform/social/GameCenterHelper.h"
 #include "platform/social/SocialSharing.h"
 #include "platform/stats/StatsManager.h"
+#include "screens/map/widgets/VIPCrown.h"
 #include "support/ChildProcess.h"
 #include "support/HarnessTest.h"
 
@@ -185,7 +186,7 @@ TEST_F(Sandbox, ExceptionsAndMissingMethodsGiveTheNeutralValueAndLeaveNoTrace) {
     EXPECT_EQ(getPlatformName(), kPlatformGooglePlay);
 }
 
-TEST_F(Sandbox, ThePracticeStoreSellsAndTheServerRunsEveryEvent) {
+TEST_F(Sandbox, ThePracticeStoreSellsAndTheSandboxRunsEveryEventAndTrial) {
     open("data");
     const int wallet = game->getWallet();
     PurchaseManager::getInstance()->requestBuyProduct(PurchaseManager::gemProducts[0].productId);
@@ -196,6 +197,10 @@ TEST_F(Sandbox, ThePracticeStoreSellsAndTheServerRunsEveryEvent) {
     for (int event = 1; event <= GameManager::kEventCount; ++event) {
         EXPECT_TRUE(game->getEventTime(event).contains(wallClock().now())) << event;
     }
+    EXPECT_TRUE(game->getUnlimitedLivesTime().contains(wallClock().now()));
+    EXPECT_TRUE(VIPCrown::isShown());
+    EXPECT_EQ(game->getABTestSerial(), 4);
+    EXPECT_EQ(game->getABTestGroup(), 1);
 }
 
 TEST_F(Sandbox, ALoginBringsFriendsWithScoresAndRequestsWithPictures) {

@@ -9,7 +9,9 @@
 /// The launched game, on its splash screen.
 class MapTest : public HarnessTest {
 protected:
-    void SetUp() override {
+    void SetUp() override { launchGame(); }
+
+    void launchGame() {
         launchToSplash(*this);
         game = GameManager::getInstance();
         popups = PopupManager::getInstance();

@@ -126,8 +126,9 @@ void CommonPopups::showFacebookRequest(const Request& request) {
                                              {0.75f * width, 0.3f * height});
     const auto caption =
         asks ? _x("Send a life", "Facebook Request Popup, Click to Send a Life") : _x("OK", kCloseContext);
-    auto* answer = CommonUIElements::priceIconButton(kButtonLarge, {.icon = kLifeIcon, .caption = caption},
-                                                     [request] { answerRequest(request); });
+    auto* answer =
+        CommonUIElements::priceIconButton(kButtonLarge, {.icon = kLifeIcon, .caption = caption, .captionScale = 0.88f},
+                                          [request] { answerRequest(request); });
 
     const float top = 0.66f * height;
     const float gap = (top - 0.077f * height - text->boxHeight() - answer->height()) / 2;

@@ -70,7 +70,7 @@ void MenuLayer::addButtons() {
     auto* menu = add(Menu::create(), {});
     auto* crown =
         menu->add(Button::create(VIPCrown::create(), CommonPopups::showVIPSalesPopup), {width() / 2, meterY()});
-    crown->setVisible(GameManager::getInstance()->isVIPEnabled());
+    crown->setVisible(VIPCrown::isShown());
     addLeftButtons(menu);
     addRightButtons(menu);
     addEventIcons(menu);

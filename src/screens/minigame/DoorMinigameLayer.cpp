@@ -108,12 +108,12 @@ void DoorMinigameLayer::addChoiceButtons(int chest) {
 
     const bool mayRetry = retryPrice <= kHighestRetryPrice;
     addChoice(CommonUIElements::button(kButtonMedium, "COLLECT", [this, chest] { collect(chest); }),
-              mayRetry ? 0.71f : 0.5f);
+              mayRetry ? 0.67f : 0.5f);
     if (mayRetry) {
         gemMeter = showGemMeter(kChoiceDelay);
         const PriceButtonOptions price{
             .price = retryPrice, .priceX = 0.88f, .caption = "RETRY  ", .captionScale = 0.88f};
-        addChoice(CommonUIElements::priceIconButton("UI_button_medium_blue", price, [this] { retry(); }), 0.35f);
+        addChoice(CommonUIElements::priceIconButton("UI_button_medium_blue", price, [this] { retry(); }), 0.33f);
     }
 
     choiceMenu->setEnabled(false);

@@ -58,13 +58,23 @@ TOUR_VIEW(event_map) {
 }
 
 TOUR_VIEW(chest_game) {
-    launchAtLevel(tour, 2)->startDoorMinigame();
+    GameManager* game = launchAtLevel(tour, 2);
+    game->setWallet(200, false);
+    game->startDoorMinigame();
     const auto* screen = tour.waitForNode<DoorMinigameLayer>();
     shootAfter(tour, 2, "prizes");
-    tour.waitFor([screen] { return screen->chestMenu->isEnabled(); });
+    const auto waitForChests = [&] { tour.waitFor([screen] { return screen->chestMenu->isEnabled(); }); };
+    waitForChests();
     tour.shoot("closed");
     tour.tap(screen->chests.front());
     shootAfter(tour, 5.5f, "picked");
+    while (showsText("RETRY")) {
+        tour.tapText("RETRY");
+        waitForChests();
+        tour.tap(screen->chests.front());
+        tour.advance(5.5f);
+    }
+    tour.shoot("last_turn");
 }
 
 TOUR_VIEW(collection) {

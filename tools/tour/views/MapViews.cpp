@@ -1,5 +1,6 @@
 // The splash screen and the map.
 
+#include "model/Settings.h"
 #include "model/storage/SavedState.h"
 #include "model/utilities/Calendar.h"
 #include "screens/map/MapLayer.h"
@@ -54,9 +55,11 @@ TOUR_VIEW(map) {
     openMap(tour);
     tour.shoot("start");
     game.setQuestBerries(40);
+    settings().offerVIP = "1";
     becomePlayerAtLevel(12);
     openMap(tour);
-    tour.shoot("quest");
+    tour.shoot("trials");
+    settings().offerVIP.clear();
     for (const int level : {98, game.getTotalLevels()}) {
         becomePlayerAtLevel(level);
         openMap(tour);

@@ -3,6 +3,7 @@
 #include "model/Constants.h"
 #include "model/utilities/Calendar.h"
 #include "popups/CommonPopups.h"
+#include "support/LevelSetup.h"
 #include "tour/Tour.h"
 #include "ui/GraphicsManager.h"
 #include "ui/PopupManager.h"
@@ -77,7 +78,9 @@ TOUR_VIEW(event_popups) {
     game->eventSchedule = {{"1", "2024-06-10", "2024-06-15", "1"}, {"2", "2024-06-10", "2024-06-20", "1"}};
     game->eventScheduleValid = true;
     tour.shootPopup("locked", [] { Popups::showEventDefault(1); });
-    tour.shootPopup("announced", [] { Popups::showEventDefault(2); });
+    winLevelsBefore(50);
+    tour.shootPopup("announced1", [] { Popups::showEventDefault(1); });
+    tour.shootPopup("announced2", [] { Popups::showEventDefault(2); });
     tour.shootPopup("won", [] { Popups::showEventRewardDelivery(kEventPrizes); });
     for (int event = 1; event <= GameManager::kEventCount; ++event) {
         const std::string number = std::to_string(event);

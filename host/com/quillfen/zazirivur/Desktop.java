@@ -7,6 +7,9 @@ import java.util.StringJoiner;
  * and {@link UnityAdsWrapper} find them through {@link #current}.
  */
 final class Desktop {
+    /** What the sandbox switches on besides its server: the VIP offer, and the berry quest for every new save. */
+    private static final String SANDBOX_TRIALS = "offerVIP=1;abTestSerial=4;abTestGroup=1";
+
     static Desktop current;
 
     final Options options;
@@ -22,6 +25,7 @@ final class Desktop {
     /** Sets the services up. In the sandbox this starts its server and points the game's settings at it. */
     static void open(Options options) throws LaunchException {
         current = new Desktop(options);
+        if (options.sandbox) GameSettings.apply(SANDBOX_TRIALS);
         GameSettings.apply(options.settings);
         if (options.sandbox) SandboxServer.start(current, Options.dataHome().resolve("ruder-flom-sandbox"));
     }

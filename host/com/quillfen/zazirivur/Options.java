@@ -13,7 +13,7 @@ final class Options {
               --size WxH       the window in pixels, from 3:4 to 9:21 (default: 9:16, fitting the display)
               --platform NAME  the store to report: DESKTOP (default), GOOGLE_PLAY, AMAZON or iOS
               --link WORD      open map, gemshop, dailyreward or charactercollection after the title screen
-              --sandbox        play with made-up friends, running events and a cloud save, all on this machine
+              --sandbox        play with made-up friends, events, offers and a cloud save, all on this machine
               --help           show this text
               --version        show the version
             The mouse is the finger and Escape is the back key.

@@ -8,7 +8,9 @@ import java.net.InetSocketAddress;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Path;
 import java.time.LocalDate;
+import java.time.LocalDateTime;
 import java.time.ZoneOffset;
+import java.time.format.DateTimeFormatter;
 import java.util.Map;
 import java.util.Objects;
 import java.util.StringJoiner;
@@ -22,6 +24,7 @@ final class SandboxServer {
     private static final String EVENT_DOCUMENT = "events";
     private static final String UNLIMITED_LIVES_DOCUMENT = "unlimited-lives";
     private static final int EVENT_COUNT = 4;
+    private static final int FREE_MINUTES = 5;
 
     private final Desktop desktop;
     private final CloudStore cloud;
@@ -109,9 +112,15 @@ final class SandboxServer {
         return sheet.toString();
     }
 
-    /** The free window is over, so that lives run out and friends' gifts matter. */
+    /** Lives are free for a few minutes after each start. Then they run out, and friends' gifts matter. */
     private static String unlimitedLivesSchedule() {
-        return "start date,start time,end date,end time\n" + inDays(-3) + ",18:00:00," + inDays(-2) + ",06:00:00\n";
+        return "start date,start time,end date,end time\n" + inMinutes(-1) + "," + inMinutes(FREE_MINUTES) + "\n";
+    }
+
+    /** Two cells: the date and the time. */
+    private static String inMinutes(int minutes) {
+        return LocalDateTime.now(ZoneOffset.UTC).plusMinutes(minutes)
+                .format(DateTimeFormatter.ofPattern("uuuu-MM-dd,HH:mm:ss"));
     }
 
     private static LocalDate inDays(int days) {

@@ -1,6 +1,7 @@
 #include "screens/map/widgets/VIPCrown.h"
 
 #include "model/GameManager.h"
+#include "model/Settings.h"
 #include "model/utilities/Calendar.h"
 #include "model/utilities/StringUtilities.h"
 #include "ui/CommonUIElements.h"
@@ -28,6 +29,10 @@ Color3 labelColorForSeconds(int seconds) {
     return seconds <= kSecondsPerDay ? kColorUrgent : kColorBrown;
 }
 
+bool VIPCrown::isShown() {
+    return GameManager::getInstance()->isVIPEnabled() || settings().offerVIP == "1";
+}
+
 bool VIPCrown::init() {
     GameManager* game = GameManager::getInstance();
     const int seconds = game->getSecondsUntilVIPExpires();
@@ -47,8 +52,8 @@ void VIPCrown::updateCrown() {
     GameManager* game = GameManager::getInstance();
     const bool vip = game->isVIPEnabled();
     timer_->setText(timerStringForSeconds(game->getSecondsUntilVIPExpires()));
-    plate_->setVisible(vip && game->showVIPExpirationWarning());
+    plate_->setVisible(isShown() && game->showVIPExpirationWarning());
     plate_->setFrame(plateFrame(vip));
-    crown_->setVisible(vip);
+    crown_->setVisible(isShown());
     crown_->setFrame(crownFrame(vip));
 }

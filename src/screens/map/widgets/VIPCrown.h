@@ -13,6 +13,9 @@ public:
     static VIPCrown* create() { return makeAndInit<VIPCrown>(); }
     bool init();
 
+    /// Members have a crown; everybody else only where the membership is on offer.
+    static bool isShown();
+
 private:
     void updateCrown();
 
