@@ -17,7 +17,8 @@ long daysAgo(Dice& dice, int most) {
     return currentTime() - dice.roll(1, most * kSecondsPerDay);
 }
 
-/// Often one whose win brings something about: a chest, a heart, a character, the rating prompt or the finale.
+/// Often one whose win brings something about: the berry quest, a chest, a heart, a character, the rating prompt or the
+/// finale.
 int nextLevelToWin(Dice& dice) {
     constexpr int kLevelsBetweenRatingPrompts = 15;
     const int total = game().getTotalLevels();
@@ -28,11 +29,11 @@ int nextLevelToWin(Dice& dice) {
         if (hasChest[level]) beforeChests.push_back(level);
         if (game().getGoldHeartLevel(level)) withHearts.push_back(level);
     }
-    const int level =
-        dice.oneOf({dice.roll(2, 50), dice.roll(2, 50), dice.roll(2, total), dice.roll(total - 2, total + 1),
-                    dice.pick(beforeChests), beforeChests[dice.below(beforeChests.size() / 4)], dice.pick(withHearts),
-                    kLevelsBetweenRatingPrompts * dice.roll(1, total / kLevelsBetweenRatingPrompts),
-                    game().getCharacterMapLevel(dice.below(game().getCharacterCount()))});
+    const int level = dice.oneOf({dice.roll(2, 50), dice.roll(2, 50), dice.roll(12, 13), dice.roll(2, total),
+                                  dice.roll(total - 2, total + 1), dice.pick(beforeChests),
+                                  beforeChests[dice.below(beforeChests.size() / 4)], dice.pick(withHearts),
+                                  kLevelsBetweenRatingPrompts * dice.roll(1, total / kLevelsBetweenRatingPrompts),
+                                  game().getCharacterMapLevel(dice.below(game().getCharacterCount()))});
     return std::max(level, 2);
 }
 

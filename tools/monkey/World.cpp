@@ -36,6 +36,7 @@ World::World(Harness& harness, Dice dice) : harness_(harness), dice_(dice), java
     settings().setAll(
         "spreadsheetHost=sheets.invalid;eventDocumentId=events;unlimitedLivesDocumentId=lives;"
         "googlePlayHost=store.invalid;amazonHost=store.invalid;iosLookupHost=store.invalid");
+    if (dice_.chance(50)) settings().setAll("offerVIP=1;abTestSerial=4");
 
     java_.loggedIn = hasSocialNetwork_ && dice_.chance(60);
     for (int i = dice_.oneOf({0, 1, 12}); i > 0; --i) {
