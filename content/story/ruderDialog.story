@@ -59,7 +59,7 @@ princess_happy             | left  | Those are jubbies. I'll take them off your 
 cat                        | top   | These are wrapped twice, so they take two matches.
 
 [before 13]
-bear_sad                   | right | With all this giggling, I haven't picked a single berry for my jam.
+bear_sad                   | right | With all this giggling, I haven't picked a single berry for my jam. | 220;66;199
 princess_happy             | left  | I'll keep an eye out for some on the way.
 
 [during 14]
