@@ -28,6 +28,7 @@ final class SandboxServer {
 
     private final Desktop desktop;
     private final CloudStore cloud;
+    private final LocalDateTime started = LocalDateTime.now(ZoneOffset.UTC);
 
     private SandboxServer(Desktop desktop, CloudStore cloud) {
         this.desktop = desktop;
@@ -113,14 +114,13 @@ final class SandboxServer {
     }
 
     /** Lives are free for a few minutes after each start. Then they run out, and friends' gifts matter. */
-    private static String unlimitedLivesSchedule() {
-        return "start date,start time,end date,end time\n" + inMinutes(-1) + "," + inMinutes(FREE_MINUTES) + "\n";
+    private String unlimitedLivesSchedule() {
+        return "start date,start time,end date,end time\n" + afterStart(-1) + "," + afterStart(FREE_MINUTES) + "\n";
     }
 
     /** Two cells: the date and the time. */
-    private static String inMinutes(int minutes) {
-        return LocalDateTime.now(ZoneOffset.UTC).plusMinutes(minutes)
-                .format(DateTimeFormatter.ofPattern("uuuu-MM-dd,HH:mm:ss"));
+    private String afterStart(int minutes) {
+        return started.plusMinutes(minutes).format(DateTimeFormatter.ofPattern("uuuu-MM-dd,HH:mm:ss"));
     }
 
     private static LocalDate inDays(int days) {
