@@ -60,6 +60,17 @@ TEST_F(FriendsTest, TheInboxGivesALifeOnceAndSendsOne) {
     EXPECT_EQ(belongings(), before);
 }
 
+TEST_F(FriendsTest, AMemberWithUnlimitedLivesKeepsAGiftForLater) {
+    logIn();
+    game->addVIPSubscription();
+    chooseFrame("VIP_buttontext_collect");
+    game->setLivesUnlimited();
+    advance(1);
+    openInbox();
+    tapText("FULL!");
+    EXPECT_EQ(requests().size(), 2u);
+}
+
 TEST_F(FriendsTest, AWinCarriesThePlayerPastAFriend) {
     javaSide.friends = {{"1001", "Maple Quill", "10,20"}, {"1002", "Otto Bramble", "10,9000000"}};
     logIn();

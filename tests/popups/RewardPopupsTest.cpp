@@ -55,6 +55,18 @@ TEST_F(RewardPopupsTest, TwoCalendarsPayOneDayOnce) {
     EXPECT_EQ(closes, 2);
 }
 
+TEST_F(RewardPopupsTest, TheBackKeyOnTheDaysPrizePaysToo) {
+    CommonPopups::showDailyRewardsCalendar(noteClose());
+    choose("COLLECT");
+    settle();
+    popups->dismissPopup(true);
+    settle();
+
+    EXPECT_EQ(game->getWallet(), 5);
+    EXPECT_EQ(game->getLatestCollectedDailyReward(), 1);
+    EXPECT_EQ(closes, 1);
+}
+
 TEST_F(RewardPopupsTest, APrizeThatWasPaidOverItsHeadIsNotPaidAgain) {
     CommonPopups::showDailyRewardsCalendar();
     choose("COLLECT");

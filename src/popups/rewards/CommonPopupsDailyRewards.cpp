@@ -226,7 +226,9 @@ void CommonPopups::showDailyRewardsCalendar(Callback onClose, bool stackOnTop) {
 void CommonPopups::showDailyRewardDelivery(const Rewards& rewards, int day, Callback onClose) {
     const Rewards shown = knownRewards(rewards);
     const Container container = rewards.empty() ? Container::None : rewards.front().container;
-    PopupBuilder popup(std::move(onClose));
+    // The popup says that the prize is the player's, so the back key pays too.
+    const Continuation pay([shown, day] { creditDay(shown, day); });
+    PopupBuilder popup = payingPopup(pay, std::move(onClose));
     const Sprite* picture = addPrizePicture(popup, shown, container);
     const Size area = picture->boundingBox().size;
     const float margin = 0.07f * area.width;
@@ -237,7 +239,7 @@ void CommonPopups::showDailyRewardDelivery(const Rewards& rewards, int day, Call
     if (container != Container::None) revealLater(text);
 
     auto* ok = CommonUIElements::button(kButtonMedium, _x("OK", "Daily Reward Popup, Click to Close Popup"),
-                                        popup.closeHandler([shown, day] { creditDay(shown, day); }));
+                                        popup.closeHandler(pay));
     wiggle(popup.addButton(ok, {0, bottomOf(text) - (ok->height() + margin) / 2}));
     popup.show(
         {.title = _x("Today's Prize", "Daily Reward Popup Title"),

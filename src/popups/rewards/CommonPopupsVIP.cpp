@@ -144,10 +144,7 @@ void CommonPopups::showVIPRewardDelivery(Callback onClose) {
     const int due = GameManager::getInstance()->getWeeklyVIPAwardGems();
     const int gems = std::max(due, GameManager::kWeeklyVIPGems);
     const Continuation pay([=] { payWeeklyGems(gems, due > 0); });
-    PopupBuilder popup([pay, onClose = std::move(onClose)] {
-        pay();
-        runIfSet(onClose);
-    });
+    PopupBuilder popup = payingPopup(pay, std::move(onClose));
 
     auto* picture = addRainbow(popup, addHeader(popup));
     addFaintRays(picture, picture->center());

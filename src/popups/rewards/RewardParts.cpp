@@ -125,6 +125,13 @@ void addWindowCountdown(const PopupBuilder& popup, float top, const char* captio
     });
 }
 
+PopupBuilder payingPopup(const Continuation& pay, Callback onClose) {
+    return PopupBuilder([pay, onClose = std::move(onClose)] {
+        pay();
+        runIfSet(onClose);
+    });
+}
+
 std::vector<RefPtr<Label>> addOutlinedText(Node* parent, Vec2 position, const std::string& text, float size,
                                            Color3 outline, Size maxSize) {
     auto* letters =

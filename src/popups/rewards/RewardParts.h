@@ -63,6 +63,11 @@ inline constexpr float kCountdownInterval = 0.5f;
 void addWindowCountdown(const PopupBuilder& popup, float top, const char* caption, const std::string& popupName,
                         const std::string& key, std::function<GameManager::TimeWindow()> window);
 
+// Paying.
+
+/// A popup that pays however it is dismissed, before it continues. Its button takes `closeHandler(pay)`.
+PopupBuilder payingPopup(const Continuation& pay, Callback onClose);
+
 // Lettering.
 
 /// White letters over their outline, on one line within `maxSize`. Gives both labels.

@@ -96,7 +96,8 @@ MenuItem* MessageInboxLayer::makeButton(const Request& request, Node* row) {
                                         [=, this] { sendLife(request, row); });
     }
     GameManager* game = GameManager::getInstance();
-    if (game->getLives() >= game->getMaxLives()) {
+    // Unlimited lives count as five, even for a member, and nothing can be added to them.
+    if (game->getLives() >= game->getMaxLives() || game->getSecondsUntilUnlimitedLivesEnds() > 0) {
         return CommonUIElements::button("UI_button_small_orange",
                                         _x("FULL!", "Facebook Message Popup, When Life is Full"));
     }
