@@ -33,14 +33,6 @@ EventLayer* openEventMap(Harness& harness, int event) {
     return waitForEventMap(harness);
 }
 
-void earnCharacterStars(int character, int stars) {
-    GameManager* game = GameManager::getInstance();
-    for (int level = game->getCharacterFirstLevel(character); level <= game->getCharacterMapLevel(character); ++level) {
-        game->setScore(game->getScoreGoal(level).at(stars - 1), level);
-    }
-    game->levelUnlockPending = false;
-}
-
 void activateCharacters(std::initializer_list<int> characters) {
     GameManager* game = GameManager::getInstance();
     game->setActivatedCharacters(characters);

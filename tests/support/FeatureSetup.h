@@ -15,7 +15,5 @@ void winEventLevels(int event, std::initializer_list<int> levels);
 EventLayer* waitForEventMap(Harness& harness);
 EventLayer* openEventMap(Harness& harness, int event);
 
-/// Gives every level of the character's stretch of the map at least so many stars.
-void earnCharacterStars(int character, int stars);
 /// Puts these characters into the slots, with countdowns that begin now.
 void activateCharacters(std::initializer_list<int> characters);
