@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/backends/headless/HeadlessDevice.h"
@@ -110,6 +111,21 @@ public:
     ScriptedJava& scriptedJava() { return java_; }
     HeadlessDevice& headlessDevice();
     MemoryStore& memoryStore();
+    /// Runs `action` and gives what `look` sees before it and after each flush it makes: every state in which a kill
+    /// during the action could leave the disk. `look` only reads.
+    template <class T>
+    std::vector<T> seenAfterEachFlush(const Callback& action, const std::function<T()>& look) {
+        std::vector<T> seen{look()};
+        memoryStore().afterCommit = [&] { seen.push_back(look()); };
+        try {
+            action();
+        } catch (...) {
+            memoryStore().afterCommit = {};
+            throw;
+        }
+        memoryStore().afterCommit = {};
+        return seen;
+    }
     /// The game's data directory: the one in the options, or else a temporary one.
     std::string dataFolder() const;
 

@@ -46,8 +46,22 @@ void set(const std::string& key, const std::vector<int>& values) {
     set(key, StringUtilities::serializeVector(values, ","));
 }
 
+namespace {
+
+int openTogethers = 0;
+
+}  // namespace
+
 void flush() {
-    engine::store().flush();
+    if (openTogethers == 0) engine::store().flush();
+}
+
+Together::Together() {
+    ++openTogethers;
+}
+
+Together::~Together() {
+    if (--openTogethers == 0) engine::store().flush();
 }
 
 std::string eventKey(const std::string& key, int event) {

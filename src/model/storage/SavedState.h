@@ -6,7 +6,7 @@
 #include "model/storage/SimpleXORUserDefaults.h"
 
 /// Shorthand for the model's own use of the saved state. A `set` waits for the next `flush`, so that entries which
-/// belong together reach the disk together; a `commit` is a `set` and a `flush`.
+/// belong together reach the disk together; a `commit` is a `set` and a `flush`. The screens that pay use `Together`.
 namespace saved {
 
 /// What a text entry reads as when it holds nothing.
@@ -36,7 +36,18 @@ void set(const std::string& key, long value);
 void set(const std::string& key, const char* value);
 void set(const std::string& key, const std::string& value);
 void set(const std::string& key, const std::vector<int>& values);
+/// Commits what was set, unless a `Together` is open: then its end does.
 void flush();
+
+/// While one lives, flushes wait, and the last one to end flushes once: what it covers reaches the disk whole or not at
+/// all. A prize and the mark that it was taken belong together, else a kill between them loses or doubles it.
+class Together {
+public:
+    Together();
+    ~Together();
+    Together(const Together&) = delete;
+    Together& operator=(const Together&) = delete;
+};
 
 template <typename Value>
 void commit(const std::string& key, const Value& value) {

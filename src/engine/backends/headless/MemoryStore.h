@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/io/Store.h"
 
 namespace engine {
@@ -12,6 +14,9 @@ public:
     const Entries& committed() const { return committed_; }
     int commitCount() const { return commitCount_; }
 
+    /// Called after each commit, while the copy in memory is what the disk holds: what a kill would leave.
+    std::function<void()> afterCommit;
+
 protected:
     bool commit(const Changes& changes) override {
         for (const auto& [key, value] : changes) {
@@ -22,6 +27,7 @@ protected:
             }
         }
         ++commitCount_;
+        if (afterCommit) afterCommit();
         return true;
     }
 
