@@ -211,7 +211,10 @@ public:
     bool registerLevelAttempted(bool won, int level, int boostersUsed);
     int getLastLevelAttempt() const;
     int getLastLevel() const;
+    /// A new level leaves its unlock pending; only `takeLevelUnlock` ends that.
     void setLastLevel(int level, bool openedNewLevel);
+    /// The unlock has been shown and its chest given. Written without a flush, for the flush of the gift.
+    void takeLevelUnlock();
     bool getGoldHeartAvailable(int level) const;
 
     /// The next map plays the unlocking of a level.
@@ -234,6 +237,8 @@ public:
 
     int getLives();
     void setLives(int lives);
+    /// A prize of lives. It is kept through unlimited lives, and arrives when they end.
+    void addLives(int lives);
     int getLivesFromDefaults();
     int getMaxLives();
     /// Adds the lives that have come due, too.

@@ -37,6 +37,12 @@ void GameManager::setLives(int lives) {
     showLivesOnMeters(lives);
 }
 
+void GameManager::addLives(int lives) {
+    if (getSecondsUntilUnlimitedLivesEnds() <= 0) return setLives(getLives() + lives);
+    // The stored count is not used while lives are unlimited, and it is what the player has once they end.
+    saved::commit(kDefaultsKeyLives, getLivesFromDefaults() + lives);
+}
+
 int GameManager::getSecondsUntilLivesIncrement() {
     const long now = currentTime();
     const long elapsed = now - saved::time(kDefaultsKeyLivesLastIncrementTime);

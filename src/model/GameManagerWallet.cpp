@@ -66,7 +66,7 @@ void GameManager::setWallet(int gems, bool animate) {
 void GameManager::creditReward(const RewardContent& reward) {
     switch (reward.kind) {
         case RewardContent::Kind::Gems: return setWallet(getWallet() + reward.amount, true);
-        case RewardContent::Kind::Lives: return setLives(getLives() + reward.amount);
+        case RewardContent::Kind::Lives: return addLives(reward.amount);
         case RewardContent::Kind::Booster:
             return BoosterManager::getInstance()->addInventory(reward.amount, reward.boosterType);
         case RewardContent::Kind::None: return;

@@ -1,5 +1,6 @@
 #include "popups/Supplies.h"
 
+#include "model/storage/SavedState.h"
 #include "platform/stats/StatsManager.h"
 #include "popups/PopupParts.h"
 
@@ -119,13 +120,14 @@ bool Supplies::buy(SupplyPack pack) const {
 }
 
 void Supplies::creditGift() const {
+    const saved::Together wholeGift;
     auto* game = GameManager::getInstance();
     auto* boosters = BoosterManager::getInstance();
     // A booster that the player already owns does not count as new, so the mark comes first.
     if (type == Type::NewBooster) boosters->setBoosterNewlyUnlocked(booster);
     if (type == Type::NewBooster || type == Type::FreeBooster) boosters->addInventory(amount, booster);
     if (type == Type::FreeGems) game->setWallet(game->getWallet() + amount, true);
-    if (type == Type::FreeLives) game->setLives(game->getLives() + amount);
+    if (type == Type::FreeLives) game->addLives(amount);
     if (withGems) game->setWallet(game->getWallet() + giftGems, true);
 }
 

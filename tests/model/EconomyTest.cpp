@@ -25,6 +25,27 @@ TEST_F(EconomyTest, UnlimitedLivesLastTwoHoursOrToTheEndOfTheWindow) {
     EXPECT_EQ(game().getSecondsUntilUnlimitedLivesEnds(), 7200);
 }
 
+TEST_F(EconomyTest, LivesWonDuringUnlimitedLivesArriveWhenTheyEnd) {
+    struct Case {
+        bool member;
+        int livesBefore;
+        int livesAfter;
+    };
+    // Lives above the maximum stay: neither a prize nor the end of the window takes any away.
+    for (const auto [member, livesBefore, livesAfter] : {Case{false, 2, 7}, Case{true, 9, 11}, Case{false, 8, 10}}) {
+        game().setLives(livesBefore);
+        if (member) saved::set(GameManager::kDefaultsKeyVIPExpirationDate, "2024-12-31");
+        game().setLivesUnlimited();
+        game().creditReward({2, "Life"});
+        EXPECT_EQ(game().getLives(), 5) << "unlimited lives count as five";
+        skipTime(7201);
+        EXPECT_EQ(game().getLives(), livesAfter) << livesBefore << (member ? " for a member" : "");
+        saved::set(GameManager::kDefaultsKeyVIPExpirationDate, "");
+    }
+    game().creditReward({2, "Life"});
+    EXPECT_EQ(game().getLives(), 12) << "once they are over, lives come at once";
+}
+
 TEST_F(EconomyTest, MetersFollowTheirOwnKindForAsLongAsTheyLive) {
     loadCommonSprites();
     Meter* lives = Meter::create(Meter::Type::Lives, 5, &game());

@@ -46,7 +46,7 @@ void FacebookRequestManager::sendLife(const Request& request) {
 
 void FacebookRequestManager::acceptLife(const Request& request) {
     auto* game = GameManager::getInstance();
-    game->setLives(game->getLives() + 1);
+    game->addLives(1);
     SDKHelper::logEvent("Life Added", {{"type", "facebook"},
                                        {"level", std::to_string(game->getLatestLevel())},
                                        {"facebook connected", SDKHelper::facebookConnectedText()}});

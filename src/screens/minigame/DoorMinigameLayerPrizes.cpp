@@ -55,7 +55,7 @@ PrizeInfo DoorMinigameLayer::livesPrize(int amount, const char* description) {
         GameManager* game = GameManager::getInstance();
         const int lives = game->getLives();
         animateMeter(Meter::Type::Lives, lives, lives + amount);
-        game->setLives(lives + amount);
+        game->addLives(amount);
         game->logGameCenterSource(GameManager::RewardContent(amount, "lives"));
     });
 }
