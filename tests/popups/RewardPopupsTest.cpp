@@ -1,9 +1,12 @@
+#include "model/storage/SavedState.h"
 #include "model/utilities/Calendar.h"
 #include "popups/PopupTest.h"
 #include "popups/dialog/DialogLayer.h"
 #include "popups/rewards/RewardParts.h"
 #include "ui/GraphicsManager.h"
 
+using testing::AnyOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 using testing::SizeIs;
@@ -65,6 +68,19 @@ TEST_F(RewardPopupsTest, TheBackKeyOnTheDaysPrizePaysToo) {
     EXPECT_EQ(game->getWallet(), 5);
     EXPECT_EQ(game->getLatestCollectedDailyReward(), 1);
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(RewardPopupsTest, NoKillPaysTheDayTwiceOrTakesItUnpaid) {
+    CommonPopups::showDailyRewardsCalendar();
+    choose("COLLECT");
+    const auto disk = seenAfterEachFlush<std::pair<int, int>>(
+        [&] { choose("OK"); },
+        [] {
+            return std::pair(saved::number(GameManager::kDefaultsKeyWallet),
+                             saved::number(GameManager::kDefaultsKeyDailyRewardLastAwardedNumber));
+        });
+    EXPECT_THAT(disk, Each(AnyOf(std::pair(0, 0), std::pair(5, 1))));
+    EXPECT_EQ(disk.back(), std::pair(5, 1));
 }
 
 TEST_F(RewardPopupsTest, APrizeThatWasPaidOverItsHeadIsNotPaidAgain) {
@@ -157,6 +173,21 @@ TEST_F(RewardPopupsTest, TheBackKeyDoesNotLoseANewMembersGems) {
     pressBackKey();
     settle();
     EXPECT_EQ(game->getWallet(), 25);
+}
+
+TEST_F(RewardPopupsTest, NoKillPaysTheWeeksTwice) {
+    becomeMember();
+    skipTime(8 * kSecondsPerDay);
+    CommonPopups::showVIPRewardDelivery();
+    const std::string counted = saved::text(GameManager::kDefaultsKeyVIPLastWeeklyAvailableDate);
+    const auto disk = seenAfterEachFlush<std::pair<int, bool>>(
+        [&] { chooseFrame(kCollectVIP); },
+        [&] {
+            return std::pair(saved::number(GameManager::kDefaultsKeyWallet),
+                             saved::text(GameManager::kDefaultsKeyVIPLastWeeklyAvailableDate) == counted);
+        });
+    EXPECT_THAT(disk, Each(AnyOf(std::pair(25, true), std::pair(50, false))));
+    EXPECT_EQ(disk.back(), std::pair(50, false));
 }
 
 TEST_F(RewardPopupsTest, TwoWeeklyPopupsPayOneWeekOnce) {

@@ -1,3 +1,4 @@
+#include "model/storage/SavedState.h"
 #include "model/utilities/StringUtilities.h"
 #include "popups/rewards/RewardParts.h"
 
@@ -187,8 +188,10 @@ void creditDay(const Rewards& rewards, int day) {
     if (game->getAvailableDailyReward() != day) return;
     SDKHelper::logEvent("Collect Daily Reward",
                         {{"rewardNumber", std::to_string(day)}, {"level", std::to_string(game->getLatestLevel())}});
-    for (const Reward& reward : rewards) GameManager::getInstance()->creditReward(reward);
+    // The day is taken in the flush that pays it, so that it is neither paid twice nor taken unpaid.
+    const saved::Together dayAndPrize;
     game->consumeDailyReward();
+    for (const Reward& reward : rewards) game->creditReward(reward);
 }
 
 }  // namespace

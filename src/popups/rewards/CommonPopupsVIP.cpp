@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "model/storage/SavedState.h"
 #include "platform/PlayerFeedback.h"
 #include "popups/rewards/RewardParts.h"
 
@@ -121,6 +122,8 @@ void payWeeklyGems(int gems, bool forPastWeeks) {
     auto* game = GameManager::getInstance();
     if (forPastWeeks && game->isVIPEnabled() && game->getWeeklyVIPAwardGems() == 0) return;
     SDKHelper::logEvent("Collect VIP Weekly Reward", {{"level", std::to_string(game->getLatestLevel())}});
+    // The weeks are counted afresh in the flush that pays them.
+    const saved::Together weeksAndGems;
     game->setWallet(game->getWallet() + gems, true);
     game->resetWeeklyVIPAwardTimer();
 }
