@@ -54,7 +54,6 @@ void openOnLiveMap(const std::string& link) {
 }  // namespace
 
 void GameManager::startLevel(int level) {
-    levelUnlockPending = false;
     StatsManager* stats = StatsManager::getInstance();
     if (isEvent(currentEvent)) {
         stats->logEventLevelAttempt(level);

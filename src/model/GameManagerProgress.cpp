@@ -104,10 +104,18 @@ void GameManager::setLastLevel(int level, bool openedNewLevel) {
         return;
     }
     lastLevel = level;
-    levelUnlockPending = openedNewLevel;
-    // Saved, so that a player who stops at the results still gets the next level's chest.
-    saved::set(kDefaultsKeyLevelUnlockPending, openedNewLevel);
+    // Saved, so that a player who stops at the results still gets the next level's chest. A retry of the level that
+    // opened it, won or not, leaves it to come.
+    if (openedNewLevel) {
+        levelUnlockPending = true;
+        saved::set(kDefaultsKeyLevelUnlockPending, true);
+    }
     saved::commit(kDefaultsKeyLastPlayedLevel, level);
+}
+
+void GameManager::takeLevelUnlock() {
+    levelUnlockPending = false;
+    saved::set(kDefaultsKeyLevelUnlockPending, false);
 }
 
 bool GameManager::getGoldHeartAvailable(int level) const {

@@ -102,6 +102,43 @@ TEST_F(MainRoadTest, FromAFreshInstallToTheShopsAndBackAfterARestart) {
     EXPECT_EQ(waitForLevel()->level, firstChestLevel() + 1);
 }
 
+TEST_F(MainRoadTest, ClosingTheGameWhileTheChestsGiftFliesKeepsTheGift) {
+    playEarlierRun([&] {
+        launchGame();
+        const int level = firstChestLevel() - 1;
+        becomePlayerAtLevel(level);
+        game->setLastLevel(level, game->setScore(game->getScoreGoal(level).front(), level));
+        game->unlimitedLivesAdDone = game->starterPackShown = true;
+        tap(findByName("play"));
+        // The chest has opened, and the gift is on its way to its popup.
+        waitFor([&] { return game->getLastLevel() == level + 1; });
+        ASSERT_FALSE(popupShows("New Booster!"));
+    });
+
+    launchGame();
+    game->unlimitedLivesAdDone = game->starterPackShown = true;
+    tap(findByName("play"));
+    waitForText("New Booster!");
+    const GameManager::RewardContent gift = game->getChestRewardContent(firstChestLevel());
+    EXPECT_EQ(boosters().getInventory(gift.boosterType), gift.amount);
+}
+
+TEST_F(MainRoadTest, ARetryOfTheLevelThatOpenedAChestKeepsTheChest) {
+    launchGame();
+    const int level = firstChestLevel() - 1;
+    becomePlayerAtLevel(level);
+    game->unlimitedLivesAdDone = game->starterPackShown = true;
+    for (int win = 0; win < 2; ++win) {
+        game->setLastLevel(level, game->setScore(game->getScoreGoal(level).front(), level));
+        if (win == 0) game->startLevel(level);
+        waitForLevel();
+    }
+    game->gotoMap(false, false, false, "");
+    waitForText("New Booster!");
+    const GameManager::RewardContent gift = game->getChestRewardContent(firstChestLevel());
+    EXPECT_EQ(boosters().getInventory(gift.boosterType), gift.amount);
+}
+
 TEST_F(MainRoadTest, ClosingTheGameAtTheResultsKeepsTheNextLevelsChest) {
     playEarlierRun([&] {
         launchGame();

@@ -1,3 +1,4 @@
+#include "model/storage/SavedState.h"
 #include "popups/CommonPopups.h"
 #include "screens/map/MapLayer.h"
 #include "screens/map/MenuLayer.h"
@@ -47,7 +48,10 @@ bool MenuLayer::unlockLatestLevel() {
     entranceBusy = mapLayer->animateLevelUnlock([this](Vec2 chestCenter, Size chestSize) {
         GameManager* game = GameManager::getInstance();
         game->setLastLevel(game->getLatestLevel(), false);
-        chestReward.kind == Reward::Kind::None ? finishUnlock() : deliverChestGift(chestCenter, chestSize);
+        if (chestReward.kind != Reward::Kind::None) return deliverChestGift(chestCenter, chestSize);
+        game->takeLevelUnlock();
+        saved::flush();
+        finishUnlock();
     });
     return entranceBusy;
 }
@@ -57,6 +61,9 @@ void MenuLayer::deliverChestGift(Vec2 chestCenter, Size chestSize) {
     const bool withGems = isFirstChestLevel(level);
     flyGift(Sprite::fromFrame(giftIcon(chestReward)), withGems, chestCenter, chestSize);
     scheduleOnce("Open gift supplies popup", 1.525f, [this, level, withGems] {
+        // Until the gift is credited the unlock stays pending, so that a game closed during the flight gives it later.
+        const saved::Together withTheGift;
+        GameManager::getInstance()->takeLevelUnlock();
         CommonPopups::showSupplies(giftType(chestReward, level), CommonPopups::SuppliesPopupLocation::MapMenu,
                                    chestReward.boosterType, chestReward.amount,
                                    whileAlive(this, [this](bool) { finishUnlock(); }), withGems ? "gem" : "",
