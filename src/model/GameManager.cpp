@@ -126,6 +126,8 @@ void GameManager::updateBoosters() {
     for (int row = 0; row < std::ssize(levelDetails); ++row) {
         boosters->setUnlocked(StringUtilities::cell(levelDetails, row, LevelColumn::ChestReward), row + 1);
     }
+    // The old boosters leave in the flush that pays for them.
+    const saved::Together boostersAndGems;
     if (const int refund = boosters->refundDeprecatedBoosters(); refund > 0) {
         setWallet(getWallet() + refund + kRefundBonusGems, true);
         boostersRefunded = true;

@@ -2,6 +2,7 @@
 #include <numeric>
 
 #include "model/Settings.h"
+#include "model/storage/SavedState.h"
 #include "platform/SDKHelper.h"
 #include "platform/social/GameCenterHelper.h"
 #include "platform/stats/StatsManager.h"
@@ -127,6 +128,8 @@ void GameplayLayer::offerExtraMoves() {
 
 void GameplayLayer::saveWin(LevelResult& result) {
     auto* game = GameManager::getInstance();
+    // The stars mark the gold heart as won, so the heart goes in their flush, or a kill between them would lose it.
+    const saved::Together win;
     // The first move took a life.
     game->setLives(game->getLives() + 1);
     result.reviewWanted = game->registerLevelAttempted(true, level, boostersUsed);

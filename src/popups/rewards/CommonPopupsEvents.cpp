@@ -1,5 +1,7 @@
 #include "popups/rewards/RewardParts.h"
 
+#include "model/storage/SavedState.h"
+
 namespace {
 
 constexpr int kFloatingIslands = 1;
@@ -93,10 +95,14 @@ void tryAgain(int event) {
 void buyReplay(int event, int price) {
     if (!canAffordOrOpenShop(price)) return;
     auto* game = GameManager::getInstance();
-    game->setWallet(game->getWallet() - price, true);
-    game->resetEventProgress(event);
-    game->setEventPrizeCollected(event, false);
-    game->setEventResetPrice(event, std::min(2 * price, kHighestReplayPrice));
+    {
+        // Paid and reset in one flush: a kill between them would keep the gems and not the fresh start.
+        const saved::Together priceAndReplay;
+        game->setWallet(game->getWallet() - price, true);
+        game->resetEventProgress(event);
+        game->setEventPrizeCollected(event, false);
+        game->setEventResetPrice(event, std::min(2 * price, kHighestReplayPrice));
+    }
     enterEvent(event);
 }
 

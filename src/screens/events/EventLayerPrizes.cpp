@@ -1,5 +1,6 @@
 // The prize that waits on an event's map, and how it reaches the player.
 
+#include "model/storage/SavedState.h"
 #include "model/utilities/Calendar.h"
 #include "platform/stats/StatsManager.h"
 #include "play/level/LevelEffects.h"
@@ -178,8 +179,12 @@ void EventLayer::dropBoosters(const BoosterDisplay& display) {
     }
 
     const auto pay = [this] {
-        collectPrize(gameEvent->rewards);
-        GameManager::getInstance()->setEventPrizeCollected(eventNumber, true);
+        {
+            // Marked and paid in one flush, so that a restart neither pays it again nor finds it taken unpaid.
+            const saved::Together markAndPrize;
+            GameManager::getInstance()->setEventPrizeCollected(eventNumber, true);
+            collectPrize(gameEvent->rewards);
+        }
         busy = false;
     };
     const auto clearAway = [this] {
@@ -238,9 +243,13 @@ void EventLayer::animatePumpkingCard() {
 
 void EventLayer::unlockPumpkingCard() {
     GameManager* game = GameManager::getInstance();
-    game->setPumpkingCardUnlockedTime(currentTime());
-    game->resetEventProgress(eventNumber);
-    BoosterManager::getInstance()->addInventory(kPumpkinsWithCard, Booster::Pumpkin);
+    {
+        // The cleared scores say that the prize was taken, so they go in the flush of the card and its lanterns.
+        const saved::Together cardAndLanterns;
+        game->setPumpkingCardUnlockedTime(currentTime());
+        game->resetEventProgress(eventNumber);
+        BoosterManager::getInstance()->addInventory(kPumpkinsWithCard, Booster::Pumpkin);
+    }
 
     auto* popup =
         CharacterInformationLayer::create(GameManager::kPumpkingCard, kCardLevel, kCardLevel, nullptr, false, true);

@@ -1,6 +1,7 @@
 #include "screens/map/MenuLayer.h"
 
 #include "model/Constants.h"
+#include "model/storage/SavedState.h"
 #include "platform/social/GameCenterHelper.h"
 #include "platform/stats/StatsManager.h"
 #include "popups/CommonPopups.h"
@@ -185,9 +186,11 @@ void MenuLayer::showBerryQuest() {
         if (game->getQuestBerries() < kBerryQuestBerries) return;
         berryQuestItem->removeFromParent();
         mapLayer->hideBerryQuestBubble();
+        // The basket is emptied in the flush that pays it, or a restart would pay it again.
+        const saved::Together basketAndGems;
+        game->setQuestBerries(GameManager::kNoBerryQuest);
         game->setWallet(game->getWallet() + kBerryQuestGems, true);
         game->animateWallet(game->getWallet());
-        game->setQuestBerries(GameManager::kNoBerryQuest);
     }));
 }
 
