@@ -98,6 +98,25 @@ TEST_F(EventsTest, ThereIsNoLeavingWhileThePrizeFallsAndItIsPaidOnce) {
     EXPECT_EQ(belongings(), expected);
 }
 
+TEST_F(EventsTest, NoKillPaysThePrizeTwiceOrMarksItUnpaid) {
+    enum Disk { Untouched, PaidAndMarked, Torn };
+    const Belongings before = belongings();
+    const Belongings after = withBoosterPrize(before);
+    winEventLevels(4, {1, 2, 3, 4, 5});
+    const auto disk = seenAfterEachFlush<Disk>(
+        [&] {
+            openEventMap(*this, 4);
+            waitForPopup("CLAIM PRIZE");
+        },
+        [&] {
+            const bool marked = game->getEventPrizeCollected(4);
+            if (!marked && belongings() == before) return Untouched;
+            return marked && belongings() == after ? PaidAndMarked : Torn;
+        });
+    EXPECT_THAT(disk, testing::Each(testing::Ne(Torn)));
+    EXPECT_EQ(disk.back(), PaidAndMarked);
+}
+
 TEST_F(EventsTest, TheCardPrizeLeadsIntoTheCollection) {
     Belongings expected = belongings();
     expected.boosters[Booster::Pumpkin] += 2;
