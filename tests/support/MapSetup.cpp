@@ -1,7 +1,10 @@
 #include "support/MapSetup.h"
 
+#include "model/Constants.h"
 #include "model/GameManager.h"
 #include "model/storage/SavedState.h"
+#include "model/utilities/Calendar.h"
+#include "platform/DeviceQueries.h"
 #include "screens/SplashLayer.h"
 #include "screens/map/MapLayer.h"
 #include "screens/map/MenuLayer.h"
@@ -52,4 +55,25 @@ void waitForEntrance(Harness& harness) {
 void tapLevel(Harness& harness, int level) {
     const MapLayer* map = findNode<MapLayer>();
     harness.tap(map->toWorld(map->getIconLocationForLevel(level) + map->getIconSizeForLevel(level).center()));
+}
+
+void sellShirts(Harness& harness) {
+    harness.scriptedJava().answer("getPlatformName", std::string(kPlatformAmazon));
+}
+
+void runEveryEvent() {
+    GameManager* game = GameManager::getInstance();
+    for (int event = 1; event <= GameManager::kEventCount; ++event) {
+        game->eventSchedule.push_back({std::to_string(event), localDateText(currentTime() - kSecondsPerDay),
+                                       localDateText(currentTime() + event * kSecondsPerDay), "1"});
+    }
+    game->eventScheduleValid = true;
+}
+
+void earnEveryMapButton() {
+    GameManager* game = GameManager::getInstance();
+    saved::commit(GameManager::kDefaultsKeyVIPExpirationDate, localDateText(currentTime() + 2 * kSecondsPerDay));
+    game->setQuestBerries(kBerryQuestBerries);
+    game->setGoldHeartInventory(kGoldHeartsForChests);
+    runEveryEvent();
 }

@@ -23,3 +23,12 @@ void waitForEntrance(Harness& harness);
 
 /// Taps a level's icon, which must be on screen.
 void tapLevel(Harness& harness, int level);
+
+/// Has the Java side name the store that sells the T-shirts, so that the map shows their button. Call it before
+/// the launch.
+void sellShirts(Harness& harness);
+/// Runs all four timed events, from yesterday on; event N ends N days from now.
+void runEveryEvent();
+/// Gives a player at level 21 or later what puts every other button on the map: a VIP membership that ends soon,
+/// three golden hearts, a full basket of berries and all the events.
+void earnEveryMapButton();

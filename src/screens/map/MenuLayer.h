@@ -1,12 +1,16 @@
 #pragma once
 
+#include <array>
+
 #include "engine/Engine.h"
 #include "model/GameManager.h"
 #include "popups/dialog/DialogDelegate.h"
 #include "ui/GraphicsManager.h"
 
 class CharacterCollectionButton;
+class EventIcon;
 class GoldHeartsButton;
+class RuderShirtsButton;
 class MapLayer;
 class ScrollLayer;
 
@@ -77,16 +81,25 @@ private:
     void finishUnlock();
 
     // Buttons (MenuLayerButtons.cpp)
+    struct RightButtons {
+        MenuItem* shirts = nullptr;
+        MenuItem* hearts = nullptr;
+        MenuItem* collection = nullptr;
+    };
     void addButtons();
-    void addLeftButtons(Menu* menu);
-    void addRightButtons(Menu* menu);
-    void addEventIcons(Menu* menu);
+    /// Settings, navigation and mail, from the bottom up.
+    std::array<MenuItem*, 3> makeLeftButtons();
+    /// The T-shirts are null where they are not sold.
+    RightButtons makeRightButtons();
+    void startEventTimerCheck(const std::vector<EventIcon*>& icons);
     void showCollection(Callback onClose);
 
     SpritesheetGroups sheets_{
         "Menu Sprites",           kCommonSprites,       kPopupSprites,     "Character Collection Sprites",
         "Map Navigation Sprites", "FB Friends Sprites", "Settings Sprites"};
     GoldHeartsButton* goldHeartsButton = nullptr;
+    /// Null where the T-shirts are not sold.
+    RuderShirtsButton* shirtsButton = nullptr;
     RefPtr<MenuItem> berryQuestItem;
     Node* entranceBlocker = nullptr;
     bool berryQuestOffered = false;

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "model/Constants.h"
 #include "platform/DeviceQueries.h"
 #include "platform/social/FacebookRequestManager.h"
@@ -66,17 +68,31 @@ void spendGoldHearts() {
 
 }  // namespace
 
+/// The buttons are made in one order and go into the menu in another: where two met, the later in the menu would be
+/// drawn over the earlier, and the earlier would take the tap. Their sizes are chosen so that none meet.
 void MenuLayer::addButtons() {
-    auto* menu = add(Menu::create(), {});
-    auto* crown =
-        menu->add(Button::create(VIPCrown::create(), CommonPopups::showVIPSalesPopup), {width() / 2, meterY()});
+    MenuItem* crown = Button::create(VIPCrown::create(), CommonPopups::showVIPSalesPopup);
+    crown->setPosition({width() / 2, meterY()});
     crown->setVisible(VIPCrown::isShown());
-    addLeftButtons(menu);
-    addRightButtons(menu);
-    addEventIcons(menu);
+    const std::array<MenuItem*, 3> left = makeLeftButtons();
+    std::vector<EventIcon*> icons;
+    for (int event = 1; event <= GameManager::kEventCount; ++event) {
+        icons.push_back(EventIcon::create(event, 0.375f * frameSize(kMailBadge).height));
+    }
+    const RightButtons right = makeRightButtons();
+
+    const auto [settings, navigation, mail] = left;
+    auto* menu = add(Menu::create(), {});
+    for (MenuItem* button : {crown, settings, navigation, right.collection, mail, right.hearts}) {
+        menu->addChild(button);
+    }
+    for (EventIcon* icon : icons) menu->addChild(icon);
+    if (right.shirts) menu->addChild(right.shirts);
+    menu->addChild(berryQuestItem.get());
+    startEventTimerCheck(icons);
 }
 
-void MenuLayer::addLeftButtons(Menu* menu) {
+std::array<MenuItem*, 3> MenuLayer::makeLeftButtons() {
     Button* settings =
         roundButton("settings_icon_gear", 0.55f, [] { CommonPopups::showNewMenu(CommonPopups::PauseLocation::Map); });
     Button* navigation = roundButton(
@@ -84,41 +100,49 @@ void MenuLayer::addLeftButtons(Menu* menu) {
     Button* mail = roundButton("UI_mapbutton_mail", 0.5f, openMail);
     addMailBadge(mail->normalImage());
 
-    Vec2 place = settings->at(0.6f, 0.6f);
-    for (Button* button : {settings, navigation, mail}) {
-        menu->add(button, place);
-        place += button->at(0, 1.1f);
-    }
+    // Each stands on the one below by a part of that one's height.
+    settings->setPosition(settings->at(0.6f, 0.6f));
+    navigation->setPosition(settings->position() + settings->at(0, 1.1f));
+    mail->setPosition(navigation->position() + navigation->at(0, 1.1f));
+    return {settings, navigation, mail};
 }
 
-void MenuLayer::addRightButtons(Menu* menu) {
-    const auto cornerFor = [this](const Node* button) { return at(1, 0) + button->at(-0.6f, 0.6f); };
-
-    // Where the two overlap, the hearts lie over the collection.
-    collectionButton = CharacterCollectionButton::create();
-    auto* collection = menu->add(Button::create(collectionButton, [this] { showCollection({}); }), {});
-    goldHeartsButton = GoldHeartsButton::create();
-    auto* hearts = menu->add(Button::create(goldHeartsButton, spendGoldHearts), cornerFor(goldHeartsButton));
+/// From the bottom right corner up: the T-shirts where they are sold, the golden hearts, the collection and the
+/// berry quest. Each sidesteps the one below by a part of its own width, and stands on it by a part of its own
+/// height, except the hearts, which stand on the T-shirts by a part of the T-shirts' height.
+MenuLayer::RightButtons MenuLayer::makeRightButtons() {
+    const auto inCorner = [this](MenuItem* button) {
+        button->setPosition(at(1, 0) + button->at(-0.6f, 0.6f));
+        return button;
+    };
+    RightButtons right;
     if (getPlatformName() == kPlatformAmazon) {
-        auto* shirts = Button::create(RuderShirtsButton::create(), CommonPopups::showRuderTShirts);
-        menu->add(shirts, cornerFor(shirts));
-        hearts->setPosition(shirts->position() + Vec2{0.06f * hearts->width(), 0.85f * shirts->height()});
+        shirtsButton = RuderShirtsButton::create();
+        right.shirts = inCorner(Button::create(shirtsButton, CommonPopups::showRuderTShirts));
     }
-    collection->setPosition(hearts->position() + collection->at(-0.06f, 0.9f));
+    goldHeartsButton = GoldHeartsButton::create();
+    right.hearts = Button::create(goldHeartsButton, spendGoldHearts);
+    if (right.shirts) {
+        right.hearts->setPosition(right.shirts->position() +
+                                  Vec2{0.06f * right.hearts->width(), 0.85f * right.shirts->height()});
+    } else {
+        inCorner(right.hearts);
+    }
+
+    collectionButton = CharacterCollectionButton::create();
+    right.collection = Button::create(collectionButton, [this] { showCollection({}); });
+    right.collection->setPosition(right.hearts->position() + right.collection->at(-0.06f, 0.9f));
 
     berryQuestItem = Button::create(BerryQuestButton::create(), [this] { showBerryQuest(); });
-    menu->add(berryQuestItem.get(), collection->position() + berryQuestItem->at(0.06f, 0.82f));
+    berryQuestItem->setPosition(right.collection->position() + berryQuestItem->at(0.06f, 0.82f));
     const GameManager* game = GameManager::getInstance();
     berryQuestItem->setVisible(game->isBerryQuestRunning() && game->getQuestBerries() <= kBerryQuestBerries);
+    return right;
 }
 
-/// The icons of the events that are running stack down the right edge without gaps. On a short screen those
-/// that would cover the buttons below begin a second column.
-void MenuLayer::addEventIcons(Menu* menu) {
-    std::vector<EventIcon*> icons;
-    for (int event = 1; event <= GameManager::kEventCount; ++event) {
-        icons.push_back(menu->add(EventIcon::create(event, 0.375f * frameSize(kMailBadge).height), {}));
-    }
+/// The icons of the events that are running stack down the right edge without gaps. On a short screen, those that
+/// would come down onto the buttons in the corner begin a second column.
+void MenuLayer::startEventTimerCheck(const std::vector<EventIcon*>& icons) {
     constexpr float kPitch = 1.05f;
     const float room = (height() - berryQuestItem->boundingBox().maxY()) / icons.front()->height() - 0.7f;
     const int perColumn = std::max(static_cast<int>(room / kPitch), 2);

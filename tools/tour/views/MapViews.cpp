@@ -1,8 +1,6 @@
 // The splash screen and the map.
 
 #include "model/Settings.h"
-#include "model/storage/SavedState.h"
-#include "model/utilities/Calendar.h"
 #include "screens/map/MapLayer.h"
 #include "screens/map/MenuLayer.h"
 #include "support/FakeJavaSide.h"
@@ -19,14 +17,6 @@ GameManager& launchWithMixedStars(Tour& tour, int level) {
     for (int won = 1; won < level; ++won) game.setScore(game.getScoreGoal(won)[won % 3], won);
     becomePlayerAtLevel(level);
     return game;
-}
-
-void scheduleEveryEvent(GameManager& game) {
-    for (int event = 1; event <= GameManager::kEventCount; ++event) {
-        game.eventSchedule.push_back({std::to_string(event), localDateText(currentTime() - kSecondsPerDay),
-                                      localDateText(currentTime() + event * kSecondsPerDay), "1"});
-    }
-    game.eventScheduleValid = true;
 }
 
 }  // namespace
@@ -71,17 +61,14 @@ TOUR_VIEW(map_with_everything) {
     FakeJavaSide javaSide(tour);
     javaSide.enableSocialNetwork();
     javaSide.loggedIn = true;
-    tour.scriptedJava().answer("getPlatformName", std::string("AMAZON"));
+    sellShirts(tour);
     GameManager& game = launchWithMixedStars(tour, 56);
     for (const char* id : {"1", "2", "3"}) {
         game.facebookFriends.push_back(std::make_unique<GameManager::FacebookFriend>(
             GameManager::FacebookFriend{.id = id, .scores = std::vector(57, 100)}));
     }
-    saved::commit(GameManager::kDefaultsKeyVIPExpirationDate, localDateText(currentTime() + 2 * kSecondsPerDay));
-    game.setQuestBerries(100);
-    game.setGoldHeartInventory(3);
+    earnEveryMapButton();
     game.setLivesUnlimited();
-    scheduleEveryEvent(game);
     openMap(tour);
     tour.advance(3);
 }
