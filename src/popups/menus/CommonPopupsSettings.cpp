@@ -97,7 +97,8 @@ void CommonPopups::showSettings() {
     addButton(frame, support, {width / 2, support->height() / 2 + 4 * unit}, 1);
     addButton(frame, social, {width / 2, 1.5f * support->height() + 4.3f * unit}, 1);
     social->parent()->setVisible(SDKHelper::checkFacebookEnabled());
-    frame->add(CommonUIElements::bodyLabel(versionText(GameManager::getInstance()->serverPlayerTag), 1.8f * unit),
+    frame->add(CommonUIElements::ruderLabel(LabelStyle::Solid, versionText(GameManager::getInstance()->serverPlayerTag),
+                                            social->height() / 5, {.color = kColorBrown}),
                {width / 2, bottomOf(support) / 2});
 
     MenuItem* effects = volumeSwitch(SoundManager::getSFXVolume, SoundManager::setSFXVolume);
