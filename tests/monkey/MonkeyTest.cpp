@@ -20,7 +20,7 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr int kSeed = 2;
+constexpr int kSeed = 3;
 constexpr int kSteps = 200;
 
 const Journal& play(const Callback& meddle = {}, int steps = kSteps) {
@@ -66,7 +66,7 @@ TEST_P(MonkeyFinds, TheFaultAndKeepsItsLastSteps) {
     const Journal& journal = play([done = false]() mutable {
         if (currentScreen<MenuLayer>() && !LoadingLayer::isBusy && !std::exchange(done, true)) GetParam().act();
     });
-    EXPECT_THAT(journal.fault(), HasSubstr(GetParam().fault));
+    EXPECT_THAT(journal.fault(), HasSubstr(GetParam().fault)) << journal.lastLines();
     EXPECT_THAT(journal.lastLines(), HasSubstr(std::to_string(journal.steps - 1) + ": "));
 }
 
