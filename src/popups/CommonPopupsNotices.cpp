@@ -66,22 +66,22 @@ void CommonPopups::showNewDataLoadedFromServer(Callback onClose) {
     // With progress from the server, the splash screen's PLAY leads to the map.
     GameManager::getInstance()->freshInstall = false;
     showPlainNotice({"Data Loaded From Server Popup"}, "Great!", "Progress is loaded from server!",
-                    PopupFigureheadStyle::PrincessAndBears, {.onClose = std::move(onClose)});
+                    PopupFigureheadStyle::PrincessAndBears, {.onClose = std::move(onClose), .outlivesScreen = true});
 }
 
 void CommonPopups::showNewDataSavedToServer(Callback onClose) {
     showPlainNotice({"Data Saved to Server Popup"}, "Great!", "Progress is saved to server!",
-                    PopupFigureheadStyle::PrincessAndBears, {.onClose = std::move(onClose)});
+                    PopupFigureheadStyle::PrincessAndBears, {.onClose = std::move(onClose), .outlivesScreen = true});
 }
 
 void CommonPopups::showSyncFailed() {
     showPlainNotice({"Sync Failed Popup"}, "Oops!", "Cannot sync level data, please\ntry again later!",
-                    PopupFigureheadStyle::PrincessOnly, {});
+                    PopupFigureheadStyle::PrincessOnly, {.outlivesScreen = true});
 }
 
 void CommonPopups::showFacebookRequestSent() {
     showPlainNotice({"Facebook Request Sent Popup"}, "Facebook", "Request has been sent!",
-                    PopupFigureheadStyle::PrincessAndBears, {.stackOnTop = true});
+                    PopupFigureheadStyle::PrincessAndBears, {.stackOnTop = true, .outlivesScreen = true});
 }
 
 void CommonPopups::showIAPFailed(Callback onClose) {
@@ -93,7 +93,7 @@ void CommonPopups::showIAPFailed(Callback onClose) {
                       bodySize(), {0, -0.54f * unit().height});
     const Size size{2 * unit().width, addOkUnder(popup, text, texts)};
     popup.show(tabbedFrame(texts.title("Sorry!"), size, PopupFigureheadStyle::PrincessOnly),
-               {.stackOnTop = true, .onClose = std::move(onClose)});
+               {.stackOnTop = true, .onClose = std::move(onClose), .outlivesScreen = true});
 }
 
 void CommonPopups::showIAPSucceeded(Callback onClose) {
@@ -105,7 +105,8 @@ void CommonPopups::showIAPSucceeded(Callback onClose) {
     auto* text = popup.addText(texts.body("Have fun with your purchase!"), bodySize(), {});
     text->setY(bottomOf(picture) - 0.1f * unit().width - 0.3f * text->boxHeight());
     const Size size{1.3f * picture->width(), addOkUnder(popup, text, texts)};
-    popup.show({.title = texts.title("Great!"), .size = size}, {.stackOnTop = true, .onClose = std::move(onClose)});
+    popup.show({.title = texts.title("Great!"), .size = size},
+               {.stackOnTop = true, .onClose = std::move(onClose), .outlivesScreen = true});
 }
 
 void CommonPopups::showNoConnection(Callback onClose) {

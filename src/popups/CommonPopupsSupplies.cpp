@@ -33,7 +33,8 @@ public:
             addContinueButton();
         }
         supplies_.creditGift();
-        popup_.show({.showGemsMeter = !supplies_.isFree()});
+        // A gift is the player's from here on, whatever becomes of the screen.
+        popup_.show({.showGemsMeter = !supplies_.isFree(), .outlivesScreen = supplies_.isFree()});
         supplies_.reportGift();
     }
 

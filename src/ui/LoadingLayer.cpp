@@ -2,10 +2,13 @@
 
 #include "engine/input/Input.h"
 #include "model/Constants.h"
+#include "ui/PopupManager.h"
 
 namespace {
 
 constexpr int kAboveMainLayer = 1;
+/// Before any other listener, so that not even a popup in front of the picture takes a tap.
+constexpr int kBeforeEveryListener = -100;
 
 /// Switches may overlap; the game is busy until the last has ended.
 int switchesUnderWay = 0;
@@ -36,7 +39,7 @@ bool LoadingLayer::init(Factory factory, float seconds, Callback completion) {
     addPicture();
     setCascadeOpacity(true);
     setOpacity(0);
-    swallowTouches();
+    setTouchListener({.began = [](const Touch&) { return true; }, .priority = kBeforeEveryListener});
     // A finger that is already down would still set something off on the screen that is leaving.
     input().abandonTouch();
     // The extra frame lets the picture be drawn in full before the slow work begins.
@@ -59,6 +62,8 @@ void LoadingLayer::addPicture() {
 
 void LoadingLayer::swapMainLayer() {
     Scene* stage = scene();
+    // Whatever the new screen opens as it is built is its own, and stays.
+    PopupManager::getInstance()->closeScreenPopups();
     stage->removeChildByTag(kMainLayerTag);
     if (Layer* mainLayer = factory_()) {
         const auto overlays = stage->children();

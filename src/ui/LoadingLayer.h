@@ -5,8 +5,8 @@
 #include "engine/Engine.h"
 #include "ui/GraphicsManager.h"
 
-/// Swaps the scene's main layer for a new one behind a picture that fades in and out. Nothing under it can be
-/// touched while it exists.
+/// Swaps the scene's main layer for a new one behind a picture that fades in and out. Nothing can be touched while
+/// it exists, not even a popup in front of the picture. The popups of the leaving screen go with it.
 class LoadingLayer : public Layer {
 public:
     using Factory = std::function<Layer*()>;

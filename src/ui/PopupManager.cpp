@@ -93,7 +93,7 @@ void PopupManager::show(Node* popup, PopupOptions options, Side side) {
     } else if (options.stackOnTop) {
         stackCurrentPopup();
     } else {
-        sendCurrentPopupOff(exitSide());
+        sendCurrentPopupOff(exitSide(current_.node));
     }
     const int zOrder = topZOrder();
     if (stack_.empty()) raiseShroud(zOrder);
@@ -108,7 +108,8 @@ void PopupManager::show(Node* popup, PopupOptions options, Side side) {
     current_ = {.node = popup,
                 .name = std::move(options.name),
                 .restPosition = fromLeft ? Vec2{screen.height * 0.14f, screen.height / 2} : screen.center(),
-                .onShown = std::move(options.onShown)};
+                .onShown = std::move(options.onShown),
+                .outlivesScreen = options.outlivesScreen};
     closeCallback = std::move(options.onClose);
     popup->stopAllActions();
     popup->run(sequence(delay(kSoundDelay), playSound("Audio/popup_window")));
@@ -144,7 +145,7 @@ void PopupManager::moveCurrentPopupToRest() {
 // Dismissing.
 
 void PopupManager::dismissPopup(bool fadeShroud) {
-    const Side side = exitSide();
+    const Side side = exitSide(current_.node);
     dismiss(side, fadeShroud || side == Side::Left);
 }
 
@@ -156,8 +157,8 @@ void PopupManager::dismissPopupToLeft() {
     dismiss(Side::Left, true);
 }
 
-PopupManager::Side PopupManager::exitSide() const {
-    return current_.node && current_.node->childByName("left") ? Side::Left : Side::Top;
+PopupManager::Side PopupManager::exitSide(const Node* popup) {
+    return popup && popup->childByName("left") ? Side::Left : Side::Top;
 }
 
 void PopupManager::dismiss(Side side, bool fadeShroud) {
@@ -168,9 +169,11 @@ void PopupManager::dismiss(Side side, bool fadeShroud) {
 }
 
 void PopupManager::sendCurrentPopupOff(Side side) {
-    Node* popup = current_.node;
-    leaving_.push_back({popup, std::exchange(closeCallback, {})});
-    current_ = {};
+    sendOff(std::exchange(current_, {}).node, side, std::exchange(closeCallback, {}));
+}
+
+void PopupManager::sendOff(Node* popup, Side side, Callback onClose) {
+    leaving_.push_back({popup, std::move(onClose)});
     ignoreTouches(popup);
 
     const float height = visibleSize().height;
@@ -178,6 +181,25 @@ void PopupManager::sendCurrentPopupOff(Side side) {
                                         : sineIn(moveTo(kPopupFlightSeconds, aboveScreen()));
     popup->stopAllActions();
     popup->run(sequence(flight, call([this, popup] { finishLeaving(popup); })));
+}
+
+// Leaving a screen. A popup that stayed would still spend, pay or start a level for a screen that is gone.
+
+void PopupManager::closeScreenPopups() {
+    std::deque<StackedPopup> kept;
+    for (StackedPopup& stacked : stack_) {
+        if (stacked.popup.outlivesScreen) {
+            kept.push_back(std::move(stacked));
+            continue;
+        }
+        stacked.dimLayer->removeFromParent();
+        sendOff(stacked.popup.node, exitSide(stacked.popup.node), {});
+    }
+    stack_ = std::move(kept);
+    if (current_.node && !current_.outlivesScreen) {
+        closeCallback = {};
+        dismiss(exitSide(current_.node), true);
+    }
 }
 
 void PopupManager::finishLeaving(Node* popup) {

@@ -20,6 +20,9 @@ struct PopupOptions {
     std::string name;
     /// The least scale wanted, as far as the screen has room for it.
     float preferredScale = 0;
+    /// A notice or a gift that answers to no screen, and so stays in front of the next one. Every other popup is the
+    /// screen's own, and leaves with it.
+    bool outlivesScreen = false;
 };
 
 /// Shows modal popups over whatever screen is running: one current popup, a stack of dimmed ones under it, and
@@ -51,6 +54,10 @@ public:
     void dismissPopup(const std::string& name);
     void dismissPopup(const char* name) { dismissPopup(std::string(name)); }
     void dismissPopupToLeft();
+    /// The screen is being swapped out, and its own popups leave with it, current or stacked: their buttons take
+    /// no more taps, and their close callbacks are dropped, since what they would answer is gone. One that was
+    /// dismissed before is already answered, and still runs its callback when it has left.
+    void closeScreenPopups();
 
     /// Null when there is none. A popup that is on its way out is no longer current.
     Node* currentPopup() const { return current_.node; }
@@ -87,6 +94,7 @@ private:
         Vec2 restPosition;
         /// Empty once it has run.
         Callback onShown;
+        bool outlivesScreen = false;
     };
     struct StackedPopup {
         ShownPopup popup;
@@ -106,9 +114,10 @@ private:
     void raiseShroud(int zOrder);
     void moveCurrentPopupToRest();
 
-    Side exitSide() const;
+    static Side exitSide(const Node* popup);
     void dismiss(Side side, bool fadeShroud);
     void sendCurrentPopupOff(Side side);
+    void sendOff(Node* popup, Side side, Callback onClose);
     void finishLeaving(Node* popup);
     void bringBackStackedPopup();
     void fadeOutShroud();

@@ -137,13 +137,28 @@ TEST_F(PopupManagerTest, ReplacingTheTopOfAStackKeepsWhatIsBeneath) {
     EXPECT_TRUE(screenTakesTouches());
 }
 
-TEST_F(PopupManagerTest, PopupsStayInFrontOfANewScreen) {
+TEST_F(PopupManagerTest, AScreensOwnPopupsLeaveWithItUnansweredAndANoticeStaysInFront) {
     showAndWait("A");
-    LoadingLayer::loadLayer([this] { return createScreen(); }, 1, runningScene());
-    advance(1.2f);
-    EXPECT_FALSE(screenTakesTouches());
+    showAndWait("Notice", {.stackOnTop = true, .outlivesScreen = true});
+    const auto buildScreen = [this] {
+        Layer* screen = createScreen();
+        show("C", {.stackOnTop = true});
+        return screen;
+    };
+    LoadingLayer::loadLayer(buildScreen, 1, runningScene());
+    // Shown while the old screen fades out, in front of the picture, and still out of reach.
+    show("B", {.stackOnTop = true});
+    advance(0.3f);
     tapText("OK");
-    EXPECT_THAT(events, ElementsAre("A tapped"));
+    advance(1);
+    EXPECT_EQ(popups->currentPopupName(), "C") << "the new screen's own popup";
+
+    for (int popup = 0; popup < 2; ++popup) {
+        tapText("OK");
+        advance(1);
+    }
+    EXPECT_THAT(events, ElementsAre("C tapped", "C closed", "Notice tapped", "Notice closed"));
+    EXPECT_TRUE(screenTakesTouches());
 }
 
 TEST_F(PopupManagerTest, NoCloseCallbackIsLostWithTheScene) {

@@ -251,6 +251,6 @@ void CommonPopups::showDailyRewardDelivery(const Rewards& rewards, int day, Call
          .closeButton = false,
          .onShare = sharing(_x("I just got my daily reward in #ZazirIvur!", "Facebook Share Message"), "shareReward"),
          .zOrder = 10},
-        {});
+        {.outlivesScreen = true});
     GameManager::getInstance()->logGameCenterSource(rewards);
 }

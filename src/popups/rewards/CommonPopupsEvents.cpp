@@ -304,6 +304,6 @@ void CommonPopups::showEventRewardDelivery(const Rewards& prizes, Callback onClo
 
     popup.show(
         {.title = _x("You Won!", "Event Reward Popup Title"), .size = {1.2f * width, 0.3f * height - bottomOf(claim)}},
-        {.stackOnTop = true, .onClose = std::move(onClose)});
+        {.stackOnTop = true, .onClose = std::move(onClose), .outlivesScreen = true});
     GameManager::getInstance()->logGameCenterSource(prizes);
 }

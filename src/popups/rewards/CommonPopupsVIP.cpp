@@ -101,10 +101,11 @@ float addMembership(const PopupBuilder& popup, float y) {
 }
 
 /// Stacks the popup, with a heap of gems behind its top edge.
-void showUnderGems(PopupBuilder& popup, PopupFrameOptions options, float gemsScaleX, const std::string& name = "") {
+void showUnderGems(PopupBuilder& popup, PopupFrameOptions options, float gemsScaleX, PopupOptions shown) {
     Node* frame = popup.buildFrame(std::move(options));
     frame->add(Sprite::fromFrame(kHeaderGems), frame->at(0.5f, 1), kAnchorBottom, -1)->setScaleX(gemsScaleX);
-    popup.show({.stackOnTop = true, .name = name});
+    shown.stackOnTop = true;
+    popup.show(std::move(shown));
 }
 
 std::string weeklyGemsText(int gems) {
@@ -138,7 +139,7 @@ void CommonPopups::showVIPSalesPopup() {
     float width = frameSize(kHeaderGems).width;
     for (const Node* row : popup.content()->children()) width = std::max(width, row->width());
     const float bottom = member ? addMembership(popup, y) : addOffer(popup, y);
-    showUnderGems(popup, {.size = {width, -bottom}, .stripes = false}, 1, feedback::kVIPOfferPopupName);
+    showUnderGems(popup, {.size = {width, -bottom}, .stripes = false}, 1, {.name = feedback::kVIPOfferPopupName});
 }
 
 void CommonPopups::showVIPRewardDelivery(Callback onClose) {
@@ -171,7 +172,7 @@ void CommonPopups::showVIPRewardDelivery(Callback onClose) {
                    .dropdown = PopupDropdownStyle::ShareToggle,
                    .closeButton = false,
                    .onShare = share},
-                  0.9f);
+                  0.9f, {.outlivesScreen = true});
 }
 
 void CommonPopups::showCharacterRewardDelivery(const Reward& reward) {
@@ -192,6 +193,6 @@ void CommonPopups::showCharacterRewardDelivery(const Reward& reward) {
 
     popup.show({.title = _x("Prize Collected!", name + " Title"),
                 .size = {picture->width() + 3.4f * gap, 1.8f * picture->height() + text->boxHeight() + 2 * gap}},
-               {.stackOnTop = true});
+               {.stackOnTop = true, .outlivesScreen = true});
     GameManager::getInstance()->logGameCenterSource(reward);
 }
