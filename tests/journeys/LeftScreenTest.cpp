@@ -1,0 +1,182 @@
+// A deep link that takes the player away from a screen while one of its popups is open. Every popup that spends,
+// pays or starts a level on a tap goes with its screen: after the link its button is out of reach, and the gems are
+// kept, or else what they bought has been delivered.
+
+#include "journeys/JourneyTest.h"
+#include "play/level/hud/HUDLayer.h"
+#include "support/FeatureSetup.h"
+#include "support/LevelSetup.h"
+
+namespace {
+
+constexpr int kLevel = 61;
+constexpr int kOutOfReach = 900;
+constexpr int kGems = 100;
+
+using Booster = BoosterManager::Type;
+
+/// Each way to a popup ends with the popup at rest on its screen.
+class LeftScreenTest : public JourneyTest {
+public:
+    void openOutOfMoves() { runOutOfMoves(play(1)); }
+    void openBoardBoosterShop() {
+        boosters()->setInventory(0, Booster::Hammer);
+        const GameplayLayer* screen = play(20);
+        tap(findByName(BoosterManager::boosterTypeToKey(Booster::Hammer), screen->hud));
+        waitForPopup("Buy Now");
+    }
+    void openQuit() {
+        GameplayLayer* screen = play(20);
+        ASSERT_TRUE(bot.playMove(*screen));
+        pressBackKey();
+        waitForPopup("Quit Level");
+    }
+    void openLevelDetails() { retry(); }
+    void openLivesShop() {
+        game->setLives(1);
+        retry();
+    }
+    void openLevelDetailsBoosterShop() {
+        boosters()->setInventory(0, Booster::Bombs);
+        retry();
+        tapFrame("UI_icon_booster_bomb");
+        waitForPopup(BoosterManager::boosterTypeToName(Booster::Bombs));
+    }
+    void openVideoOffer() {
+        retry();
+        choose("FREE");
+        waitForPopup("Watch Ad");
+    }
+    void openEventReplay() {
+        announceEvent(1);
+        winEventLevels(1, {1, 3, 4});
+        game->setEventPrizeCollected(1, true);
+        openEventMap(*this, 1);
+        waitForPopup("REPLAY");
+    }
+    void openEventFailed() {
+        announceEvent(1);
+        game->setEventFailed(1, true);
+        openEventMap(*this, 1);
+        waitForPopup("TRY AGAIN");
+    }
+
+protected:
+    void SetUp() override {
+        JourneyTest::SetUp();
+        becomePlayerAtLevel(kLevel);
+        game->setWallet(kGems, false);
+    }
+
+    static BoosterManager* boosters() { return BoosterManager::getInstance(); }
+
+    GameplayLayer* play(int moves) {
+        stageLevel(kLevel, redPiecesLevel(kOutOfReach, moves));
+        return openLevelAndSettle(*this, kLevel);
+    }
+    void runOutOfMoves(GameplayLayer* screen) {
+        while (screen->moves > 0) ASSERT_TRUE(bot.playMove(*screen));
+        waitForPopup("Out of Moves!");
+    }
+    /// Gives up a level of one move and asks to play it again.
+    void retry() {
+        runOutOfMoves(play(1));
+        choose("GIVE UP");
+        choose("Retry");
+        advance(1);
+    }
+};
+
+struct ScreenPopup {
+    const char* name;
+    void (LeftScreenTest::*open)();
+    /// The caption of the button that spends, pays or starts a level.
+    std::string button;
+    /// Whether what the button bought has reached the player.
+    std::function<bool()> delivered = [] { return false; };
+};
+
+int inventory(Booster booster) {
+    return BoosterManager::getInstance()->getInventory(booster);
+}
+
+const ScreenPopup kScreenPopups[] = {
+    {"OutOfMoves", &LeftScreenTest::openOutOfMoves, "CONTINUE"},
+    {"BoardBoosterShop", &LeftScreenTest::openBoardBoosterShop, "Buy Now",
+     [] { return inventory(Booster::Hammer) > 0; }},
+    {"Quit", &LeftScreenTest::openQuit, "QUIT"},
+    {"LevelDetails", &LeftScreenTest::openLevelDetails, "PLAY"},
+    {"LivesShop", &LeftScreenTest::openLivesShop, "35", [] { return GameManager::getInstance()->getLives() > 0; }},
+    {"LevelDetailsBoosterShop", &LeftScreenTest::openLevelDetailsBoosterShop, "18",
+     [] { return inventory(Booster::Bombs) > 0; }},
+    {"VideoOffer", &LeftScreenTest::openVideoOffer, "Watch Ad"},
+    {"EventReplay", &LeftScreenTest::openEventReplay, "REPLAY"},
+    {"EventFailed", &LeftScreenTest::openEventFailed, "TRY AGAIN"},
+};
+
+const char* const kDestinations[] = {GameManager::kLinkMap, GameManager::kLinkGemShop, GameManager::kLinkDailyReward,
+                                     GameManager::kLinkCharacterCollection};
+
+class ALinkAwayFrom : public LeftScreenTest,
+                      public testing::WithParamInterface<std::tuple<ScreenPopup, const char*>> {};
+
+TEST_P(ALinkAwayFrom, TakesThePopupAlongOrDeliversWhatItSold) {
+    const auto& [popup, link] = GetParam();
+    (this->*popup.open)();
+    if (HasFatalFailure()) return;
+    const WeakPtr<Node> shown = popups->currentPopup();
+    ASSERT_TRUE(shown);
+    const int gems = game->getWallet();
+
+    game->deepLinkTo(link);
+    const WeakPtr<MenuLayer> map = waitForMap(*this);
+    advance(1.5f);
+    // Whatever the map opened on arrival may stand in front of the old popup.
+    for (int tries = 0; shown && shown->isRunning() && popups->currentPopup() != shown.get() && tries < 3; ++tries) {
+        pressBackKey();
+        advance(0.3f);
+    }
+    if (shown && shown->isRunning()) {
+        const Label* button = findLabel(popup.button, shown.get());
+        ASSERT_TRUE(button) << popup.button << " is not among " << testing::PrintToString(visibleTexts(shown.get()));
+        tap(button);
+    }
+    advance(3);
+
+    EXPECT_TRUE(map && !LoadingLayer::isBusy) << "the player stays where the link led";
+    EXPECT_EQ(game->currentEvent, 0);
+    EXPECT_TRUE(game->getWallet() == gems || popup.delivered()) << game->getWallet() << " gems of " << gems;
+    EXPECT_EQ(scriptedJava().callsTo("show").size(), 0u) << "an advert for a level that is gone";
+    // Nothing is left waiting: the entrance goes on to its end, and no popup stays behind.
+    if (!HasFailure()) backThroughAllNews();
+}
+
+INSTANTIATE_TEST_SUITE_P(LeftScreenTest, ALinkAwayFrom,
+                         testing::Combine(testing::ValuesIn(kScreenPopups), testing::ValuesIn(kDestinations)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
+                         });
+
+}  // namespace
+
+namespace {
+
+TEST_F(LeftScreenTest, AnOfferMadeWhileTheLinkTakesThePlayerAwayIsOutOfReachAndGoesWithItsScreen) {
+    GameplayLayer* screen = play(20);
+    game->deepLinkTo(GameManager::kLinkMap);
+    advance(0.1f);
+    // The board runs on under the loading picture, and may come to its end there.
+    screen->moves = 0;
+    screen->showGameOver(false);
+    advance(0.3f);
+    ASSERT_TRUE(LoadingLayer::isBusy);
+    tap(findLabel("CONTINUE", popups->currentPopup()));
+
+    waitForMap(*this);
+    advance(1);
+    EXPECT_FALSE(popups->currentPopup());
+    EXPECT_EQ(game->getWallet(), kGems);
+    backThroughAllNews();
+}
+
+}  // namespace
