@@ -23,7 +23,8 @@ public:
     bool applicationDidFinishLaunching() override {
         auto* scene = Scene::create();
         scene->setTouchListener({.began = [this](const Touch& touch) { return note("down", touch); },
-                                 .ended = [this](const Touch& touch) { note("up", touch); }});
+                                 .ended = [this](const Touch& touch) { note("up", touch); },
+                                 .cancelled = [this](const Touch& touch) { note("cancel", touch); }});
         scene->setBackKeyHandler([this] { diary_.push_back("back"); });
         director().runScene(scene);
         return true;
@@ -92,7 +93,7 @@ TEST_F(DesktopRuntimeTest, TheLeftButtonIsTheFingerAndEscapeIsTheBackKey) {
     EXPECT_THAT(diary, ElementsAre("down 2 9", "up 7 2", "back"));
 }
 
-TEST_F(DesktopRuntimeTest, MinimisingEndsTheTouchAndStopsTheFramesUntilTheWindowIsBack) {
+TEST_F(DesktopRuntimeTest, MinimisingCancelsTheTouchAndStopsTheFramesUntilTheWindowIsBack) {
     ASSERT_TRUE(open()) << error;
     sendMouse(SDL_MOUSEBUTTONDOWN, 50, 100);
     const long frames = director().frameCount();
@@ -103,7 +104,15 @@ TEST_F(DesktopRuntimeTest, MinimisingEndsTheTouchAndStopsTheFramesUntilTheWindow
 
     sendWindow(SDL_WINDOWEVENT_RESTORED);
     EXPECT_EQ(director().frameCount(), frames + 1);
-    EXPECT_THAT(diary, ElementsAre("down 5 5", "up 5 5", "background", "foreground"));
+    EXPECT_THAT(diary, ElementsAre("down 5 5", "cancel 5 5", "background", "foreground"));
+}
+
+TEST_F(DesktopRuntimeTest, LosingTheFocusCancelsTheTouch) {
+    ASSERT_TRUE(open()) << error;
+    sendMouse(SDL_MOUSEBUTTONDOWN, 50, 100);
+    sendWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    sendMouse(SDL_MOUSEBUTTONUP, 50, 100);
+    EXPECT_THAT(diary, ElementsAre("down 5 5", "cancel 5 5"));
 }
 
 TEST_F(DesktopRuntimeTest, ClosingSavesWhatWasNotFlushed) {

@@ -5,6 +5,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class InputTest : public SceneTest {
 protected:
@@ -16,6 +17,7 @@ protected:
                                         return true;
                                     },
                                 .ended = [=, this](const Touch&) { ended.push_back(name); },
+                                .cancelled = [=, this](const Touch&) { cancelled.push_back(name); },
                                 .swallows = swallows,
                                 .priority = priority});
         return node;
@@ -31,6 +33,7 @@ protected:
 
     std::vector<std::string> began;
     std::vector<std::string> ended;
+    std::vector<std::string> cancelled;
     int taps = 0;
 };
 
@@ -48,7 +51,7 @@ TEST_F(InputTest, TouchesGoToNegativePrioritiesThenFrontToBackUntilSwallowed) {
     EXPECT_EQ(ended, began);
 }
 
-TEST_F(InputTest, ACancelledTouchIsAReleaseThatARemovedNodeDoesNotHear) {
+TEST_F(InputTest, ACancelledTouchIsHeardAsACancelByThoseStillInTheScene) {
     addListener(runningScene(), "stays", 0);
     Node* leaving = addListener(runningScene(), "leaves", 1);
     input().touchDown({10, 10});
@@ -56,7 +59,22 @@ TEST_F(InputTest, ACancelledTouchIsAReleaseThatARemovedNodeDoesNotHear) {
     step();
     input().cancelTouch();
     input().touchUp({10, 10});
-    EXPECT_THAT(ended, ElementsAre("stays"));
+    EXPECT_THAT(cancelled, ElementsAre("stays"));
+    EXPECT_THAT(ended, IsEmpty());
+}
+
+TEST_F(InputTest, ACancelledTouchPressesNoButton) {
+    MenuItem* button = addButton();
+    input().touchDown({200, 200});
+    EXPECT_TRUE(button->isSelected());
+    input().cancelTouch();
+    EXPECT_FALSE(button->isSelected());
+
+    input().touchDown({200, 200});
+    input().touchDown({500, 500}) /* a touch whose end was never reported is cancelled by the next */;
+    input().touchUp({500, 500});
+    EXPECT_FALSE(button->isSelected());
+    EXPECT_EQ(taps, 0);
 }
 
 TEST_F(InputTest, AButtonFiresOnlyWhenReleasedOnItWhileUsable) {

@@ -1,5 +1,7 @@
 #include "popups/dialog/DialogLayer.h"
 
+#include "engine/input/Input.h"
+
 #include "popups/PopupTest.h"
 #include "popups/dialog/DialogDelegate.h"
 
@@ -47,6 +49,15 @@ TEST_F(DialogLayerTest, TapsTurnThePagesAndItEndsOnceHoweverOftenItIsAsked) {
     EXPECT_THAT(skips, ElementsAre(false));
     EXPECT_FALSE(dialog->isRunning());
     EXPECT_EQ(screenTouches, 0);
+}
+
+TEST_F(DialogLayerTest, ACancelledTouchTurnsNoPage) {
+    play(twoSteps);
+    input().touchDown(visibleSize().center());
+    input().cancelTouch();
+    settle();
+    EXPECT_TRUE(showsText("one\ntwo"));
+    EXPECT_FALSE(showsText("three"));
 }
 
 TEST_F(DialogLayerTest, SkipCountsOnce) {

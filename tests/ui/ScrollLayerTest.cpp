@@ -82,6 +82,29 @@ TEST_F(ScrollLayerTest, ACancelledTouchEndsTheDrag) {
     EXPECT_EQ(content->x(), 0);
 }
 
+TEST_F(ScrollLayerTest, ACancelledTouchPressesNothingYetAFlickStillGlides) {
+    for (const Vec2 start : {kOnButton, kBesideButton}) {
+        input().touchDown(start);
+        step();
+        input().cancelTouch();
+    }
+    EXPECT_FALSE(button->isSelected());
+
+    input().touchDown(kBesideButton);
+    for (const float x : {250, 180, 100}) {
+        step();
+        input().touchMove({x, kBesideButton.y});
+    }
+    step();
+    input().cancelTouch();
+    EXPECT_FALSE(view->isDragging());
+    const float cancelledAt = content->x();
+    advance(1);
+    EXPECT_LT(content->x(), cancelledAt - 50);
+    EXPECT_EQ(buttonTaps, 0);
+    EXPECT_EQ(plainTaps, 0);
+}
+
 TEST_F(ScrollLayerTest, ALockedViewStillTakesTaps) {
     view->locked = true;
     drag(kBesideButton, kBesideButton - Vec2{100, 0});

@@ -71,7 +71,8 @@ void Input::touchUp(Vec2 location) {
 }
 
 void Input::cancelTouch() {
-    touchUp(touch_.location);
+    if (!std::exchange(touching_, false)) return;
+    tell(std::exchange(claimants_, {}), &TouchListener::cancelled, touch_);
 }
 
 void Input::pressBackKey() {

@@ -15,7 +15,7 @@ public:
     void touchDown(Vec2 location);
     void touchMove(Vec2 location);
     void touchUp(Vec2 location);
-    /// Ends the touch where it is, if there is one.
+    /// Takes the touch that is under way away where it is: those who took it hear it cancelled, not released.
     void cancelTouch();
     /// Those who took the touch that is under way hear no more of it, not even its end.
     void abandonTouch() { claimants_.clear(); }

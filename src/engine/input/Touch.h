@@ -20,8 +20,11 @@ struct TouchListener {
     /// Answers whether it takes the touch; only then does it hear the rest.
     std::function<bool(const Touch&)> began;
     std::function<void(const Touch&)> moved;
-    /// A cancelled touch ends too.
+    /// The finger was lifted.
     std::function<void(const Touch&)> ended;
+    /// The touch was taken away (the window lost the focus or was minimised). It ends drags and glides as `ended`
+    /// does, but presses nothing; a listener without one hears nothing of it.
+    std::function<void(const Touch&)> cancelled;
     /// A touch it takes reaches nobody behind it.
     bool swallows = true;
     /// Negative priorities are asked first, lowest first; listeners at 0 follow, front to back.

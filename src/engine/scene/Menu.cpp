@@ -73,6 +73,7 @@ Menu::Menu() {
             },
         .moved = [this](const Touch& touch) { hover(itemAt(touch.location)); },
         .ended = [this](const Touch&) { release(); },
+        .cancelled = [this](const Touch&) { hover(nullptr); },
     });
 }
 

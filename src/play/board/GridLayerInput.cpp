@@ -23,12 +23,14 @@ Action* nudge(const Gem* gem, Vec2 home, Vec2 other, float seconds) {
 }  // namespace
 
 void GridLayer::setupEventListener() {
+    // A piece that is only selected lets go; a swap that has begun goes on either way.
+    const auto letGo = [this](const Touch&) {
+        if (swapA == swapB) swapA = swapB = nullptr;
+    };
     setTouchListener({.began = [this](const Touch& touch) { return onPress(toLocal(touch.location)); },
                       .moved = [this](const Touch& touch) { onDrag(toLocal(touch.location)); },
-                      .ended =
-                          [this](const Touch&) {
-                              if (swapA == swapB) swapA = swapB = nullptr;
-                          }});
+                      .ended = letGo,
+                      .cancelled = letGo});
 }
 
 bool GridLayer::onPress(Vec2 point) {

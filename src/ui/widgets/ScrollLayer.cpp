@@ -68,7 +68,8 @@ bool ScrollLayer::init() {
 void ScrollLayer::setupEventListener() {
     setTouchListener({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
                       .moved = [this](const Touch& touch) { onTouchMoved(touch); },
-                      .ended = [this](const Touch& touch) { onTouchEnded(touch); }});
+                      .ended = [this](const Touch& touch) { onTouchEnded(touch); },
+                      .cancelled = [this](const Touch&) { onTouchCancelled(); }});
 }
 
 void ScrollLayer::drawTree(Renderer& renderer, const DrawState& state) {
@@ -136,6 +137,12 @@ void ScrollLayer::onTouchMoved(const Touch& touch) {
 
 void ScrollLayer::onTouchEnded(const Touch& touch) {
     if (!dragging_) tap(touch.location);
+    velocity_ = releaseVelocity();
+    endDrag();
+}
+
+void ScrollLayer::onTouchCancelled() {
+    unselectItems();
     velocity_ = releaseVelocity();
     endDrag();
 }

@@ -43,6 +43,8 @@ protected:
     virtual bool onTouchBegan(const Touch& touch);
     virtual void onTouchMoved(const Touch& touch);
     virtual void onTouchEnded(const Touch& touch);
+    /// Glides on from a drag as a release does, but presses no button and calls no tap.
+    void onTouchCancelled();
     void onExit() override;
     void drawTree(Renderer& renderer, const DrawState& state) override;
 
