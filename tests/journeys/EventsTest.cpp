@@ -2,6 +2,7 @@
 
 #include "journeys/JourneyTest.h"
 #include "screens/collection/CharacterCollectionLayer.h"
+#include "screens/collection/CharacterInformationLayer.h"
 #include "screens/events/EventLayer.h"
 #include "support/FeatureSetup.h"
 #include "support/LevelSetup.h"
@@ -32,6 +33,28 @@ protected:
     void win(int level) {
         play(level, redPiecesLevel(3, 12));
         choose("NEXT");
+    }
+
+    /// Wins the card, closes its popup the given way and expects the map's entrance to show no second congratulation.
+    void winCardAndClose(const Callback& close) {
+        const auto congratulates = [this] { return dynamic_cast<CharacterInformationLayer*>(popups->currentPopup()); };
+        winEventLevels(2, {1, 2, 3, 4});
+        enterFromMap(2);
+        win(5);
+        waitFor([&] { return congratulates() != nullptr; });
+        advance(2);
+        close();
+
+        const MenuLayer* map = waitForMap(*this);
+        int again = 0;
+        for (int second = 0; second < 60 && !map->isEntranceOver(); ++second) {
+            advance(1);
+            if (congratulates()) ++again;
+            if (popups->currentPopup()) pressBackKey();
+        }
+        EXPECT_TRUE(map->isEntranceOver());
+        EXPECT_EQ(again, 0);
+        EXPECT_EQ(game->currentEvent, 0);
     }
 
     static Belongings withBoosterPrize(Belongings owned) {
@@ -133,6 +156,14 @@ TEST_F(EventsTest, TheCardPrizeLeadsIntoTheCollection) {
     EXPECT_TRUE(showsText("06:23:59", card->cardSprite));
     EXPECT_EQ(game->currentEvent, 0);
     EXPECT_EQ(belongings(), expected);
+}
+
+TEST_F(EventsTest, TheCardIsCongratulatedOnceWhenItsPopupIsClosed) {
+    winCardAndClose([this] { chooseFrame("UI_button_close"); });
+}
+
+TEST_F(EventsTest, TheCardIsCongratulatedOnceWhenItsPopupIsLeftByTheBackKey) {
+    winCardAndClose([this] { pressBackKey(); });
 }
 
 TEST_F(EventsTest, TheCountdownDropsItsHoursAndRunsOut) {

@@ -250,6 +250,9 @@ void EventLayer::unlockPumpkingCard() {
         game->resetEventProgress(eventNumber);
         BoosterManager::getInstance()->addInventory(kPumpkinsWithCard, Booster::Pumpkin);
     }
+    // The popup below is the card's congratulation: the map's entrance is not to find the rise again and repeat it,
+    // however the popup is closed.
+    game->checkCharacterUpgrade();
 
     auto* popup =
         CharacterInformationLayer::create(GameManager::kPumpkingCard, kCardLevel, kCardLevel, nullptr, false, true);
