@@ -1,9 +1,13 @@
 #include "platform/PurchaseManager.h"
 
+#include "engine/core/Director.h"
 #include "engine/core/Services.h"
 #include "engine/io/Store.h"
+#include "engine/scene/Layer.h"
 #include "model/GameManager.h"
 #include "model/boosters/BoosterManager.h"
+#include "model/storage/SavedState.h"
+#include "model/utilities/StringUtilities.h"
 #include "platform/Deferral.h"
 #include "platform/JavaClasses.h"
 #include "platform/PlayerFeedback.h"
@@ -110,6 +114,51 @@ Offer findOffer(const std::string& productId) {
     return {};
 }
 
+// A paid purchase is written down the moment the store reports it, and crossed off in the same transaction that
+// credits it; only then is it consumed. So it is credited once, on whatever screen runs when it comes due, even after
+// the process was killed on the way. The store may report an unconsumed purchase again, and cannot sell a product
+// again before it was consumed: a report of a product that is still written down is the same purchase.
+
+/// Product ids reported and not yet credited.
+constexpr auto kDefaultsKeyPurchasesReported = "ZAZIRIVUR_DEFAULTS_PURCHASES_REPORTED";
+/// Product ids credited and not yet consumed.
+constexpr auto kDefaultsKeyPurchasesCredited = "ZAZIRIVUR_DEFAULTS_PURCHASES_CREDITED";
+
+constexpr float kDeliverySeconds = 1.0f;
+constexpr auto kDeliveryKey = "Delay provide content for GL functions for productID: ";
+/// Stays in the scene that waits to deliver, and tells when that scene goes before it could.
+constexpr auto kDeliveryWatchName = "purchase delivery watch";
+
+std::vector<std::string> written(const char* list) {
+    std::vector<std::string> ids = StringUtilities::split(saved::elements(list), ",");
+    std::erase(ids, "");
+    return ids;
+}
+
+void store(const char* list, const std::vector<std::string>& ids) {
+    std::string text;
+    for (const std::string& id : ids) text += (text.empty() ? "" : ",") + id;
+    saved::set(list, ids.empty() ? saved::kNone : text);
+}
+
+bool isWritten(const char* list, const std::string& productId) {
+    return std::ranges::count(written(list), productId) > 0;
+}
+
+void write(const char* list, const std::string& productId) {
+    std::vector<std::string> ids = written(list);
+    ids.push_back(productId);
+    store(list, ids);
+}
+
+/// True when it was written down.
+bool crossOff(const char* list, const std::string& productId) {
+    std::vector<std::string> ids = written(list);
+    if (std::erase(ids, productId) == 0) return false;
+    store(list, ids);
+    return true;
+}
+
 /// Calls each listener that is still registered when its turn comes: one of them may remove itself or another.
 template <class Listener, class Call>
 void tellEach(const std::set<Listener*>& listeners, Call call) {
@@ -125,6 +174,9 @@ PurchaseManager* PurchaseManager::getInstance() {
     if (!instance) {
         instance = new PurchaseManager();
         instance->requestAllPurchasePrices();
+        // A frame later, so that a report which brought the manager into being is heard first: it may be the store's
+        // repeat of a purchase that a killed run credited.
+        engine::director().post([] { instance->deliverWrittenPurchases(); });
     }
     return instance;
 }
@@ -196,13 +248,57 @@ void PurchaseManager::updatedProductPriceReceived(const std::string& productId, 
 }
 
 void PurchaseManager::provideContentForIdentifier(const std::string& productId) {
+    if (!findOffer(productId).product) return;
+    if (isWritten(kDefaultsKeyPurchasesCredited, productId)) return finishDelivery(productId);
+    if (!isWritten(kDefaultsKeyPurchasesReported, productId)) {
+        write(kDefaultsKeyPurchasesReported, productId);
+        saved::flush();
+        informUpdateListeners(productId);
+    }
+    deliverWrittenPurchases();
+}
+
+void PurchaseManager::deliverWrittenPurchases() {
+    for (const std::string& productId : written(kDefaultsKeyPurchasesCredited)) finishDelivery(productId);
+    const std::vector<std::string> due = written(kDefaultsKeyPurchasesReported);
+    if (due.empty()) return;
+    engine::Scene* scene = engine::runningScene();
+    if (!scene) {
+        if (!std::exchange(waitingForScene, true)) {
+            engine::director().post([this] {
+                waitingForScene = false;
+                deliverWrittenPurchases();
+            });
+        }
+        return;
+    }
+    if (!scene->childByName(kDeliveryWatchName)) {
+        engine::Node* watch = scene->add(engine::Node::create(), {});
+        watch->setName(kDeliveryWatchName);
+        watch->setExitCallback([this] { engine::director().post([this] { deliverWrittenPurchases(); }); });
+    }
+    for (const std::string& productId : due) {
+        const std::string key = kDeliveryKey + productId;
+        if (!scene->isScheduled(key))
+            scene->scheduleOnce(key, kDeliverySeconds, [this, productId] { deliver(productId); });
+    }
+}
+
+void PurchaseManager::deliver(const std::string& productId) {
+    if (!isWritten(kDefaultsKeyPurchasesReported, productId)) return;
     const Offer offer = findOffer(productId);
-    if (!offer.product) return;
-    deferEach("Delay provide content for GL functions for productID: " + productId, [this, offer] {
+    {
+        const engine::Store::Batch oneTransaction(engine::store());
+        crossOff(kDefaultsKeyPurchasesReported, productId);
+        write(kDefaultsKeyPurchasesCredited, productId);
         offer.deliver(*offer.product);
-        consumeProduct(offer.product->productId);
-    });
-    informUpdateListeners(productId);
+    }
+    finishDelivery(productId);
+}
+
+void PurchaseManager::finishDelivery(const std::string& productId) {
+    consumeProduct(productId);
+    if (crossOff(kDefaultsKeyPurchasesCredited, productId)) saved::flush();
 }
 
 void PurchaseManager::purchaseFailed() {

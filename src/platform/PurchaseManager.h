@@ -73,6 +73,9 @@ public:
     void logLocalStats(const std::string& productId);
 
     void informUpdateListeners(const std::string& productId);
+    /// Credits, a second from now on the running scene, the purchases that were reported and not yet credited, and
+    /// consumes those that were credited. Without a scene it tries again on the next frame.
+    void deliverWrittenPurchases();
 
     /// Positions in `gemShopSwitches`.
     enum GemShopSwitch { kShopLayout, kShopOrder, kShopWiggle, kShopSparkle, kShopYellowItem, kShopItemCount };
@@ -81,6 +84,10 @@ public:
 
 private:
     PurchaseManager() = default;
+    void deliver(const std::string& productId);
+    void finishDelivery(const std::string& productId);
+
+    bool waitingForScene = false;
 
     std::set<PurchaseUpdateListener*> purchaseUpdateListeners;
     std::set<ProductPriceListener*> productPriceListeners;

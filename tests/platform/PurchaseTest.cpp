@@ -105,15 +105,19 @@ TEST_F(Purchase, GemPacksFromTenDollarsOnMakeLivesUnlimited) {
                 ElementsAre(ElementsAre(product("pack08")), ElementsAre(product("pack09"))));
 }
 
-TEST_F(Purchase, TwoReportsWithinASecondAreEachDeliveredOnce) {
+TEST_F(Purchase, TheStoreRepeatingAReportBeforeTheConsumptionIsCreditedOnce) {
     purchases->provideContentForIdentifier(product("pack07"));
     advance(0.5f);
     purchases->provideContentForIdentifier(product("pack07"));
     advance(0.6f);
     EXPECT_EQ(gemsGained(), 15);
     advance(5);
-    EXPECT_EQ(gemsGained(), 30);
-    EXPECT_THAT(argumentsOf("consumeProduct"), SizeIs(2));
+    EXPECT_EQ(gemsGained(), 15);
+    EXPECT_THAT(argumentsOf("consumeProduct"), SizeIs(1));
+
+    purchases->provideContentForIdentifier(product("pack07"));
+    advance(2);
+    EXPECT_EQ(gemsGained(), 30) << "once consumed, the product was bought again";
 }
 
 TEST_F(Purchase, TheStarterPackBringsGemsAndBoosters) {
@@ -170,17 +174,116 @@ TEST_F(Purchase, ALateApprovalIsStillDelivered) {
     EXPECT_EQ(gemsGained(), 15);
 }
 
-TEST_F(Purchase, FailuresUnknownProductsAndReportsWithoutASceneGrantNothing) {
+TEST_F(Purchase, FailuresAndUnknownProductsGrantNothing) {
     buy("PACK07");
     javaSide.storeMode = FakeJavaSide::StoreMode::Fail;
     buy("pack07");
     acknowledge("Sorry!");
-    director().endScene();
-    purchases->provideContentForIdentifier(product("pack07"));
-    director().runScene(Scene::create());
-    advance(2);
     EXPECT_EQ(gemsGained(), 0);
     EXPECT_THAT(argumentsOf("consumeProduct"), IsEmpty());
+}
+
+TEST_F(Purchase, AReportWithoutASceneWaitsForOne) {
+    director().endScene();
+    purchases->provideContentForIdentifier(product("pack07"));
+    advance(3);
+    director().runScene(Scene::create());
+    advance(0.5f);
+    EXPECT_EQ(gemsGained(), 0) << "a second after the scene came";
+    advance(1);
+    EXPECT_EQ(gemsGained(), 15);
+    EXPECT_THAT(argumentsOf("consumeProduct"), ElementsAre(ElementsAre(product("pack07"))));
+}
+
+/// Stands for the process being killed at a chosen call.
+struct Killed {};
+
+/// A purchase across the start of the game and across a killed run.
+class PurchaseAcrossRuns : public HarnessTest {
+protected:
+    int consumptions() { return std::ssize(scriptedJava().callsTo("consumeProduct")); }
+    static GameManager* game() { return GameManager::getInstance(); }
+    static void report(const std::string& suffix) {
+        PurchaseManager::getInstance()->provideContentForIdentifier(product(suffix));
+    }
+    void creditAndDieBeforeConsuming() {
+        killedAt("consumeProduct", [] {
+            game()->setWallet(25, false);
+            report("pack07");
+        });
+        start();
+        EXPECT_EQ(game()->getWallet(), 25 + 15);
+    }
+    /// Runs the script in an earlier run that is killed when `method` is next called on the Java side.
+    void killedAt(const std::string& method, const Callback& script) {
+        playEarlierRun([&] {
+            start();
+            try {
+                script();
+                scriptedJava().on(method, [](const JavaCall&) -> std::optional<JavaValue> { throw Killed(); });
+                advance(3);
+                ADD_FAILURE() << method << " was not called";
+            } catch (const Killed&) {
+            }
+        });
+    }
+};
+
+TEST_F(PurchaseAcrossRuns, AReportInTheLogoScreensLastSecondIsCreditedOnTheNextScreen) {
+    launch();
+    const int wallet = game()->getWallet();
+    advance(0.75f);
+    report("pack07");
+    advance(3);
+    EXPECT_EQ(game()->getWallet(), wallet + 15);
+    EXPECT_EQ(consumptions(), 1);
+}
+
+TEST_F(PurchaseAcrossRuns, AKillBeforeTheCreditLeavesItToTheNextRun) {
+    playEarlierRun([this] {
+        start();
+        game()->getWallet();
+        report("pack09");
+        advance(0.5f);
+    });
+    start();
+    const int wallet = game()->getWallet();
+    EXPECT_EQ(consumptions(), 0);
+    PurchaseManager::getInstance();
+    advance(2);
+    EXPECT_EQ(game()->getWallet(), wallet + 195);
+    EXPECT_TRUE(game()->getHasPurchasedTenDollarsOrAbove());
+    EXPECT_EQ(consumptions(), 1);
+}
+
+TEST_F(PurchaseAcrossRuns, AKillInTheMiddleOfTheCreditLosesAndDoublesNothing) {
+    killedAt("getPlatformName", [] {
+        game()->getWallet();
+        report("pack09");
+    });
+    start();
+    const int wallet = game()->getWallet();
+    PurchaseManager::getInstance();
+    advance(2);
+    EXPECT_EQ(game()->getWallet(), wallet + 195);
+    EXPECT_GT(game()->getSecondsUntilUnlimitedLivesEnds(), 0);
+    EXPECT_EQ(consumptions(), 1);
+}
+
+TEST_F(PurchaseAcrossRuns, AKillBeforeTheConsumptionCreditsNothingTwice) {
+    creditAndDieBeforeConsuming();
+    PurchaseManager::getInstance();
+    advance(2);
+    EXPECT_EQ(game()->getWallet(), 25 + 15);
+    EXPECT_EQ(consumptions(), 1);
+}
+
+TEST_F(PurchaseAcrossRuns, TheStoreRepeatingAPurchaseThatAKilledRunCreditedIsOnlyConsumed) {
+    creditAndDieBeforeConsuming();
+    report("pack07");
+    advance(2);
+    EXPECT_EQ(game()->getWallet(), 25 + 15);
+    EXPECT_EQ(consumptions(), 1);
 }
 
 }  // namespace
