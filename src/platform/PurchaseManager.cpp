@@ -294,6 +294,9 @@ void PurchaseManager::deliver(const std::string& productId) {
         offer.deliver(*offer.product);
     }
     finishDelivery(productId);
+    engine::Scene* scene = engine::runningScene();
+    engine::Node* watch = scene ? scene->childByName(kDeliveryWatchName) : nullptr;
+    if (watch && written(kDefaultsKeyPurchasesReported).empty()) watch->removeFromParent();
 }
 
 void PurchaseManager::finishDelivery(const std::string& productId) {

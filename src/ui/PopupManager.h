@@ -84,6 +84,9 @@ public:
     bool removeBusyShroud(const std::string& name, const Callback& callback = {});
     /// Null when none is up.
     Node* busyShroud() const { return busyShroud_; }
+    /// A busy shroud is up and no popup stands in front of it. The notice that ends a purchase comes in front of the
+    /// shroud and takes the keys, as any popup does.
+    bool isBusy() const;
 
 private:
     enum class Side { Top, Left };

@@ -41,6 +41,17 @@ bool PopupManager::removeBusyShroud(const std::string& name, const Callback& cal
     return true;
 }
 
+bool PopupManager::isBusy() const {
+    if (!busyShroud_) return false;
+    const Node* popup = current_.node;
+    if (!popup || popup->parent() != busyShroud_->parent()) return true;
+    const auto& drawingOrder = popup->parent()->children();
+    const auto position = [&](const Node* node) {
+        return std::ranges::find_if(drawingOrder, [node](const auto& child) { return child.get() == node; });
+    };
+    return position(popup) < position(busyShroud_.get());
+}
+
 void PopupManager::putUpBusyShroud() {
     const int zOrder = topZOrder();
     busyShroud_ = runningScene()->add(ColorLayer::create(kBusyShade), {}, zOrder);

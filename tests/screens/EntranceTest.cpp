@@ -1,10 +1,12 @@
 #include "model/storage/SavedState.h"
 #include "model/utilities/Calendar.h"
+#include "popups/GemsShopPopup.h"
 #include "screens/MapTest.h"
 #include "screens/SplashLayer.h"
 #include "screens/collection/CharacterCollectionLayer.h"
 #include "screens/map/Versions.h"
 #include "screens/map/widgets/GoldHeartsButton.h"
+#include "support/FakeJavaSide.h"
 #include "ui/LoadingLayer.h"
 
 class EntranceTest : public MapTest {
@@ -56,6 +58,30 @@ TEST_F(EntranceTest, TheBackKeyDoesNotLeaveBetweenTwoSteps) {
     waitForEntrance(*this);
     pressBackKey();
     waitForNode<SplashLayer>();
+}
+
+TEST_F(EntranceTest, TheBackKeyClosesAPurchasesNoticeAsItsOKDoesButNotTheShopBehindTheShroud) {
+    FakeJavaSide javaSide(*this);
+    const std::pair<FakeJavaSide::StoreMode, const char*> outcomes[] = {
+        {FakeJavaSide::StoreMode::Approve, "Have fun with your purchase!"}, {FakeJavaSide::StoreMode::Fail, "Sorry!"}};
+    openMapAtLevel(3);
+    waitForEntrance(*this);
+    for (const auto& [mode, notice] : outcomes) {
+        SCOPED_TRACE(notice);
+        javaSide.storeMode = mode;
+        GemsShopPopup::showGemsShop(true, {});
+        advance(1);
+        tap(findByFrame("shop_itembase"));
+        pressBackKey();
+        EXPECT_TRUE(popupShows("Buy Gems")) << "the purchase is under way";
+        waitForPopup(notice);
+        pressBackKey();
+        advance(1);
+        EXPECT_FALSE(popupShows(notice));
+        EXPECT_EQ(popups->busyShroud(), nullptr);
+        popups->dismissPopup();
+        advance(1);
+    }
 }
 
 TEST_F(EntranceTest, TheBackKeyClosesAPopupBeforeItPagesTheStoryBeneath) {

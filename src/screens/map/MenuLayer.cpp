@@ -197,8 +197,8 @@ void MenuLayer::showBerryQuest() {
 /// The key does not leave while one popup may yet lead to another, which would then open over the splash screen.
 void MenuLayer::onBackKey() {
     PopupManager* popups = PopupManager::getInstance();
-    if (popups->busyShroud() || LoadingLayer::isBusy || MapNavigationLayer::isBusy ||
-        CharacterCollectionLayer::isBusy || entranceBusy) {
+    if (popups->isBusy() || LoadingLayer::isBusy || MapNavigationLayer::isBusy || CharacterCollectionLayer::isBusy ||
+        entranceBusy) {
         return;
     }
     if (popups->currentPopup()) {
