@@ -288,7 +288,7 @@ void PurchaseManager::deliver(const std::string& productId) {
     if (!isWritten(kDefaultsKeyPurchasesReported, productId)) return;
     const Offer offer = findOffer(productId);
     {
-        const engine::Store::Batch oneTransaction(engine::store());
+        const saved::Together creditAndMark;
         crossOff(kDefaultsKeyPurchasesReported, productId);
         write(kDefaultsKeyPurchasesCredited, productId);
         offer.deliver(*offer.product);

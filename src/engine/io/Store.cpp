@@ -32,7 +32,6 @@ void Store::remove(const std::string& key) {
 }
 
 bool Store::flush() {
-    if (batches_ > 0) return true;
     if (!unflushed_.empty() && !commit(unflushed_)) return false;
     unflushed_.clear();
     return true;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <exception>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,22 +24,6 @@ public:
     /// False when the write failed; the changes are then tried again by the next flush.
     bool flush();
 
-    /// While one lives, a `flush` waits for the last of them to end, so that all that is written meanwhile reaches
-    /// the disk as one transaction. One that an exception cuts short flushes nothing.
-    class Batch {
-    public:
-        explicit Batch(Store& store) : store_(store), exceptions_(std::uncaught_exceptions()) { ++store_.batches_; }
-        ~Batch() {
-            if (--store_.batches_ == 0 && std::uncaught_exceptions() <= exceptions_) store_.flush();
-        }
-        Batch(const Batch&) = delete;
-        Batch& operator=(const Batch&) = delete;
-
-    private:
-        Store& store_;
-        int exceptions_;
-    };
-
     const Entries& entries() const { return entries_; }
 
 protected:
@@ -50,7 +33,6 @@ protected:
 private:
     Entries entries_;
     Changes unflushed_;
-    int batches_ = 0;
 };
 
 }  // namespace engine

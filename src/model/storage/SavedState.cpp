@@ -1,5 +1,7 @@
 #include "model/storage/SavedState.h"
 
+#include <exception>
+
 #include "engine/core/Services.h"
 #include "engine/io/Store.h"
 #include "model/utilities/StringUtilities.h"
@@ -56,12 +58,13 @@ void flush() {
     if (openTogethers == 0) engine::store().flush();
 }
 
-Together::Together() {
+Together::Together() : exceptions_(std::uncaught_exceptions()) {
     ++openTogethers;
 }
 
 Together::~Together() {
-    if (--openTogethers == 0) engine::store().flush();
+    // Cut short by an exception, it commits nothing, as a kill would.
+    if (--openTogethers == 0 && std::uncaught_exceptions() <= exceptions_) engine::store().flush();
 }
 
 std::string eventKey(const std::string& key, int event) {

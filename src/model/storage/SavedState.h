@@ -47,6 +47,9 @@ public:
     ~Together();
     Together(const Together&) = delete;
     Together& operator=(const Together&) = delete;
+
+private:
+    int exceptions_;
 };
 
 template <typename Value>
