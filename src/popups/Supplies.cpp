@@ -109,6 +109,8 @@ bool Supplies::buy(SupplyPack pack) const {
     if (type == Type::Lives && game->getSecondsUntilUnlimitedLivesEnds() > 0) return true;
     if (!canAffordOrOpenShop(price(pack))) return false;
 
+    // The goods and their price reach the disk together, else a kill between them gives one without the other.
+    const saved::Together goodsAndPrice;
     if (type == Type::Lives) {
         game->setLives(game->getLives() + count(pack));
     } else {

@@ -286,4 +286,24 @@ TEST_F(PurchaseAcrossRuns, TheStoreRepeatingAPurchaseThatAKilledRunCreditedIsOnl
     EXPECT_EQ(consumptions(), 1);
 }
 
+TEST_F(PurchaseAcrossRuns, BoostersBoughtWithGemsArePaidInTheSameFlush) {
+    playEarlierRun([this] {
+        start();
+        game()->setWallet(100, false);
+        CommonPopups::showSupplies(CommonPopups::SuppliesPopupType::Booster,
+                                   CommonPopups::SuppliesPopupLocation::MapMenu, Booster::Hammer);
+        advance(1);
+        scriptedJava().answer("checkFacebookEnabled", true);
+        scriptedJava().on("logInGamePurchase", [](const JavaCall&) -> std::optional<JavaValue> { throw Killed(); });
+        try {
+            tapFrame("UI_button_large");
+            ADD_FAILURE() << "nothing was bought";
+        } catch (const Killed&) {
+        }
+    });
+    start();
+    EXPECT_EQ(game()->getWallet(), 100);
+    EXPECT_EQ(BoosterManager::getInstance()->getInventory(Booster::Hammer), 0);
+}
+
 }  // namespace
