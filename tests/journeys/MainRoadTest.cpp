@@ -111,14 +111,21 @@ TEST_F(MainRoadTest, ClosingTheGameWhileTheChestsGiftFliesKeepsTheGift) {
         game->unlimitedLivesAdDone = game->starterPackShown = true;
         tap(findByName("play"));
         // The chest has opened, and the gift is on its way to its popup.
-        waitFor([&] { return game->getLastLevel() == level + 1; });
+        waitFor([&] { return findByFrame("boosterchest_open_05") != nullptr; });
+        advance(0.5f);
         ASSERT_FALSE(popupShows("New Booster!"));
     });
 
     launchGame();
     game->unlimitedLivesAdDone = game->starterPackShown = true;
+    // The chest's own level has not been played yet, so its story is not due.
+    game->setSkippedDialogs(0);
+    game->dialogs[{GameManager::DialogLocation::PostLevel, firstChestLevel() - 1}] = {};
+    game->dialogs[{GameManager::DialogLocation::PostLevel, firstChestLevel()}] = {"", "", "", "Not played yet."};
     tap(findByName("play"));
-    waitForText("New Booster!");
+    waitFor([&] { return popupShows("New Booster!") || showsText("Not played yet."); });
+    EXPECT_FALSE(showsText("Not played yet."));
+    EXPECT_EQ(game->getLastLevel(), firstChestLevel());
     const GameManager::RewardContent gift = game->getChestRewardContent(firstChestLevel());
     EXPECT_EQ(boosters().getInventory(gift.boosterType), gift.amount);
 }

@@ -77,6 +77,7 @@ private:
     // The unlocking of a level (MenuLayerUnlock.cpp)
     bool unlockLatestLevel();
     void deliverChestGift(Vec2 chestCenter, Size chestSize);
+    void moveOntoUnlockedLevel();
     void flyGift(Sprite* icon, bool withGem, Vec2 chestCenter, Size chestSize);
     void finishUnlock();
 

@@ -46,14 +46,20 @@ void addBursts(Node* screen, Vec2 position, float width) {
 
 bool MenuLayer::unlockLatestLevel() {
     entranceBusy = mapLayer->animateLevelUnlock([this](Vec2 chestCenter, Size chestSize) {
-        GameManager* game = GameManager::getInstance();
-        game->setLastLevel(game->getLatestLevel(), false);
         if (chestReward.kind != Reward::Kind::None) return deliverChestGift(chestCenter, chestSize);
-        game->takeLevelUnlock();
-        saved::flush();
+        moveOntoUnlockedLevel();
         finishUnlock();
     });
     return entranceBusy;
+}
+
+/// The new level becomes the last one in the flush that ends the unlock. Before it, a restart would tell the story of
+/// a level that has not been played.
+void MenuLayer::moveOntoUnlockedLevel() {
+    GameManager* game = GameManager::getInstance();
+    const saved::Together levelAndUnlock;
+    game->setLastLevel(game->getLatestLevel(), false);
+    game->takeLevelUnlock();
 }
 
 void MenuLayer::deliverChestGift(Vec2 chestCenter, Size chestSize) {
@@ -63,7 +69,7 @@ void MenuLayer::deliverChestGift(Vec2 chestCenter, Size chestSize) {
     scheduleOnce("Open gift supplies popup", 1.525f, [this, level, withGems] {
         // Until the gift is credited the unlock stays pending, so that a game closed during the flight gives it later.
         const saved::Together withTheGift;
-        GameManager::getInstance()->takeLevelUnlock();
+        moveOntoUnlockedLevel();
         CommonPopups::showSupplies(giftType(chestReward, level), CommonPopups::SuppliesPopupLocation::MapMenu,
                                    chestReward.boosterType, chestReward.amount,
                                    whileAlive(this, [this](bool) { finishUnlock(); }), withGems ? "gem" : "",
