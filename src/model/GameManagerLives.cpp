@@ -39,8 +39,11 @@ void GameManager::setLives(int lives) {
 
 void GameManager::addLives(int lives) {
     if (getSecondsUntilUnlimitedLivesEnds() <= 0) return setLives(getLives() + lives);
-    // The stored count is not used while lives are unlimited, and it is what the player has once they end.
-    saved::commit(kDefaultsKeyLives, getLivesFromDefaults() + lives);
+    // The stored count is not used while lives are unlimited, and it is what the player has once they end. A meter
+    // that counts (one built before the unlimited time was known) shows it, since nothing tells it later.
+    const int banked = getLivesFromDefaults() + lives;
+    saved::commit(kDefaultsKeyLives, banked);
+    showLivesOnMeters(banked);
 }
 
 int GameManager::getSecondsUntilLivesIncrement() {

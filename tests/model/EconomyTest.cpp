@@ -65,6 +65,24 @@ TEST_F(EconomyTest, MetersFollowTheirOwnKindForAsLongAsTheyLive) {
     EXPECT_THAT(game().meters, IsEmpty());
 }
 
+TEST_F(EconomyTest, MetersShowTheLivesWonDuringUnlimitedLivesOnceTheyEnd) {
+    loadCommonSprites();
+    game().setLives(2);
+    // One meter was built before the window was known, and counts on.
+    Meter* counting = Meter::create(Meter::Type::Lives, 2, &game());
+    game().unlimitedLivesSchedule = {{"2024-06-12", "11:00:00", "2024-06-12", "13:00:00"}};
+    game().unlimitedLivesScheduleValid = true;
+    Meter* unlimited = Meter::create(Meter::Type::Lives, Meter::kUnlimitedLives, &game());
+    ASSERT_GT(game().getSecondsUntilUnlimitedLivesEnds(), 0);
+
+    game().creditReward({3, "Life"});
+    skipTime(kSecondsPerHour + 1);
+    EXPECT_EQ(game().getLives(), 5);
+    EXPECT_EQ(counting->value(), 5);
+    EXPECT_FALSE(unlimited->isUnlimited());
+    EXPECT_EQ(unlimited->value(), 5);
+}
+
 TEST_F(EconomyTest, SpendingIsLoggedSavedAndCopiedToTheCloud) {
     settings().statisticsHost = "stats.test";
     game().setWallet(40, false);
