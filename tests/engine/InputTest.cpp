@@ -98,4 +98,24 @@ TEST_F(InputTest, AButtonFiresOnlyWhenReleasedOnItWhileUsable) {
     EXPECT_EQ(taps, 1);
 }
 
+TEST_F(InputTest, OfTwoOverlappingButtonsTheOneDrawnOnTopTakesTheTap) {
+    std::vector<std::string> tapped;
+    auto* menu = runningScene()->add(Menu::create(), {});
+    // Each is 100 wide, centred on its x.
+    const auto button = [&](const std::string& name, float x, int zOrder = 0) {
+        auto* face = ColorLayer::create(kWhite, {100, 50});
+        auto* item = MenuItemSprite::create(face, [&tapped, name] { tapped.push_back(name); });
+        item->setPosition(x, 200);
+        menu->addChild(item, zOrder);
+        return item;
+    };
+    button("raised", 120, 1);
+    button("first", 200);
+    button("second", 260);
+    button("hidden", 300)->setVisible(false);
+
+    for (const float x : {230, 300, 160, 190}) tap(Vec2{x, 200});
+    EXPECT_THAT(tapped, ElementsAre("second", "second", "raised", "first"));
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/scene/Menu.h"
 
+#include <ranges>
+
 namespace engine {
 
 MenuItem::MenuItem() {
@@ -79,8 +81,9 @@ Menu::Menu() {
 
 MenuItem* Menu::itemAt(Vec2 world) const {
     if (!enabled_ || !isShown()) return nullptr;
-    for (Node* child : children()) {
-        auto* item = dynamic_cast<MenuItem*>(child);
+    // Front to back, as touches go: where two items overlap, the one drawn on top takes the tap.
+    for (const RefPtr<Node>& child : std::views::reverse(children())) {
+        auto* item = dynamic_cast<MenuItem*>(child.get());
         if (item && item->isVisible() && item->isEnabled() && Rect{{}, item->size()}.contains(item->toLocal(world))) {
             return item;
         }
