@@ -286,14 +286,19 @@ void PurchaseManager::deliverWrittenPurchases() {
 
 void PurchaseManager::deliver(const std::string& productId) {
     if (!isWritten(kDefaultsKeyPurchasesReported, productId)) return;
-    const Offer offer = findOffer(productId);
-    {
-        const saved::Together creditAndMark;
+    if (const Offer offer = findOffer(productId); offer.product) {
+        {
+            const saved::Together creditAndMark;
+            crossOff(kDefaultsKeyPurchasesReported, productId);
+            write(kDefaultsKeyPurchasesCredited, productId);
+            offer.deliver(*offer.product);
+        }
+        finishDelivery(productId);
+    } else {
+        // Written down by a version that sold a product this one does not: there is nothing to credit it with.
         crossOff(kDefaultsKeyPurchasesReported, productId);
-        write(kDefaultsKeyPurchasesCredited, productId);
-        offer.deliver(*offer.product);
+        saved::flush();
     }
-    finishDelivery(productId);
     engine::Scene* scene = engine::runningScene();
     engine::Node* watch = scene ? scene->childByName(kDeliveryWatchName) : nullptr;
     if (watch && written(kDefaultsKeyPurchasesReported).empty()) watch->removeFromParent();

@@ -1,4 +1,5 @@
 #include "model/Settings.h"
+#include "model/storage/SavedState.h"
 #include "platform/PlatformTest.h"
 #include "platform/PurchaseManager.h"
 #include "popups/CommonPopups.h"
@@ -195,6 +196,33 @@ TEST_F(Purchase, AReportWithoutASceneWaitsForOne) {
     EXPECT_THAT(argumentsOf("consumeProduct"), ElementsAre(ElementsAre(product("pack07"))));
 }
 
+TEST_F(Purchase, AReportIsCreditedOnceAcrossScreenSwitches) {
+    for (const float switchAfter : {0.0f, 0.5f, 0.99f}) {
+        SCOPED_TRACE(switchAfter);
+        const int before = game->getWallet();
+        purchases->provideContentForIdentifier(product("pack07"));
+        advance(switchAfter);
+        director().runScene(Scene::create());
+        step();
+        director().runScene(Scene::create());
+        advance(3);
+        EXPECT_EQ(game->getWallet() - before, 15);
+        PopupManager::getInstance()->dismissPopup();
+        advance(1);
+    }
+    EXPECT_THAT(argumentsOf("consumeProduct"), SizeIs(3));
+}
+
+TEST_F(Purchase, AWrittenDownProductThatNoTableHoldsIsLetGo) {
+    // Left by a version that sold a product this one no longer knows, next to one it does.
+    saved::commit("ZAZIRIVUR_DEFAULTS_PURCHASES_REPORTED", product("pack06") + "," + product("pack07"));
+    purchases->deliverWrittenPurchases();
+    advance(2);
+    EXPECT_EQ(gemsGained(), 15);
+    EXPECT_EQ(saved::text("ZAZIRIVUR_DEFAULTS_PURCHASES_REPORTED"), saved::kNone);
+    EXPECT_THAT(argumentsOf("consumeProduct"), ElementsAre(ElementsAre(product("pack07"))));
+}
+
 /// Stands for the process being killed at a chosen call.
 struct Killed {};
 
@@ -254,6 +282,25 @@ TEST_F(PurchaseAcrossRuns, AKillBeforeTheCreditLeavesItToTheNextRun) {
     EXPECT_EQ(game()->getWallet(), wallet + 195);
     EXPECT_TRUE(game()->getHasPurchasedTenDollarsOrAbove());
     EXPECT_EQ(consumptions(), 1);
+}
+
+TEST_F(PurchaseAcrossRuns, MembershipAndStarterPackLeftByAKilledRunAreCreditedAtTheNextStart) {
+    playEarlierRun([this] {
+        start();
+        game()->setWallet(0, false);
+        report("vip30days");
+        report("starterpack01");
+        advance(0.5f);
+    });
+    launch();
+    advance(5);
+    EXPECT_TRUE(game()->isVIPEnabled());
+    EXPECT_EQ(BoosterManager::getInstance()->getInventory(Booster::Hammer), 3);
+    EXPECT_EQ(consumptions(), 2);
+    EXPECT_EQ(game()->getWallet(), 30);
+    tapFrame("VIP_goldbutton_small");
+    advance(2);
+    EXPECT_EQ(game()->getWallet(), 30 + GameManager::kWeeklyVIPGems) << "the welcome's first gems";
 }
 
 TEST_F(PurchaseAcrossRuns, AKillInTheMiddleOfTheCreditLosesAndDoublesNothing) {
