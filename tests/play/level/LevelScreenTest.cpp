@@ -141,6 +141,28 @@ TEST_F(LevelScreen, ABoosterTutorialAllowsOnlyItsBoosterAndThenFreesTheBackKey) 
     EXPECT_EQ(currentPopup(), nullptr);
 }
 
+TEST_F(LevelScreen, NoKillDuringABoosterTutorialLeavesItsEndingGiftPaidWhileTheTutorialIsStillDue) {
+    auto* boosters = BoosterManager::getInstance();
+    boosters->setBoosterNewlyUnlocked(Booster::Hammer);
+    play(redPiecesLevel(kOutOfReach));
+    advance(2);
+    using Disk = std::pair<int, Booster>;
+    std::vector<Disk> states = seenAfterEachFlush<Disk>(
+        [&] {
+            tapBooster(Booster::Hammer);
+            advance(2);
+            tap(screen->grid->toWorld(screen->grid->gemPositionForGridIndex(*screen->grid->tutorialCells.begin())));
+            waitFor([this] { return !screen->levelDialog && screen->grid->settleTime > 2; });
+        },
+        [&] {
+            return Disk{boosters->getInventory(Booster::Hammer), boosters->getBoosterNewlyUnlocked()};
+        });
+    states.erase(std::ranges::unique(states).begin(), states.end());
+    // A restart from the middle state teaches the hammer again with a hammer to use, and ends with the same gift.
+    EXPECT_THAT(states,
+                testing::ElementsAre(Disk{1, Booster::Hammer}, Disk{0, Booster::Hammer}, Disk{1, Booster::None}));
+}
+
 TEST_F(LevelScreen, AStoryToldOverTheBoardFreesTheBackKeyWhenItEnds) {
     constexpr auto kInLevel = GameManager::DialogLocation::Level;
     stageLevel(kLevel, redPiecesLevel(kOutOfReach));
