@@ -3,6 +3,7 @@
 // kept, or else what they bought has been delivered.
 
 #include "journeys/JourneyTest.h"
+#include "platform/PurchaseManager.h"
 #include "platform/UnityAdsWrapper.h"
 #include "play/level/hud/HUDLayer.h"
 #include "support/FeatureSetup.h"
@@ -216,5 +217,37 @@ TEST_P(ALinkDuringAVideo, KeepsTheRewardThatWasWatchedFor) {
 INSTANTIATE_TEST_SUITE_P(LeftScreenTest, ALinkDuringAVideo,
                          testing::Values(VideoMoment{"WhileItPlays", false}, VideoMoment{"OnItsReward", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+class ALinkDuringAPurchase : public LeftScreenTest, public testing::WithParamInterface<const char*> {};
+
+/// The gems are the player's once the store has taken the money, whichever screen is shown when it answers.
+TEST_P(ALinkDuringAPurchase, DeliversTheGemsAndFreesTheScreen) {
+    game->setWallet(0, false);
+    javaSide.storeMode = FakeJavaSide::StoreMode::Late;
+    openOutOfMoves();
+    if (HasFatalFailure()) return;
+    choose("CONTINUE");
+    waitForPopup("Buy Gems");
+    const RuderProduct& pack = PurchaseManager::gemProducts.front();
+    advance(1);
+    tap(findLabel(PurchaseManager::getInstance()->getPrice(pack.productId), popups->currentPopup()));
+    waitFor([this] { return popups->busyShroud() != nullptr; });
+
+    game->deepLinkTo(GetParam());
+    waitForMap(*this);
+    backThroughNewsTo("Great!");
+    choose("OK");
+    advance(1);
+    EXPECT_EQ(game->getWallet(), pack.amount);
+    EXPECT_FALSE(popups->busyShroud());
+    backThroughAllNews();
+}
+
+INSTANTIATE_TEST_SUITE_P(LeftScreenTest, ALinkDuringAPurchase,
+                         testing::Values(GameManager::kLinkMap, GameManager::kLinkGemShop));
 
 }  // namespace
