@@ -164,7 +164,8 @@ void CommonPopups::showUnityAdsWatchedSuccessfully(Callback onClose) {
                       0.32f * height, {0, bottomOf(picture) - 0.1f * width - 0.45f * height});
     auto* ok = greenButton(_x("OK", "Unity Ads Watched Popup, Clicked to Dismiss the Popup"), dismissPopup);
 
+    // The video has been watched, so the level it was for starts with the reward wherever the player has gone since.
     popup.show({.title = _x("Thanks!", "Unity Ads Watched Popup Title"),
                 .size = {2 * width, addAdvertButton(popup, text, ok)}},
-               {.stackOnTop = true, .onClose = std::move(onClose)});
+               {.stackOnTop = true, .onClose = std::move(onClose), .outlivesScreen = true});
 }

@@ -3,6 +3,8 @@
 // kept, or else what they bought has been delivered.
 
 #include "journeys/JourneyTest.h"
+#include "platform/PurchaseManager.h"
+#include "platform/UnityAdsWrapper.h"
 #include "play/level/hud/HUDLayer.h"
 #include "support/FeatureSetup.h"
 #include "support/LevelSetup.h"
@@ -178,5 +180,74 @@ TEST_F(LeftScreenTest, AnOfferMadeWhileTheLinkTakesThePlayerAwayIsOutOfReachAndG
     EXPECT_EQ(game->getWallet(), kGems);
     backThroughAllNews();
 }
+
+}  // namespace
+
+namespace {
+
+/// The moment of the link in the course of a rewarded video that the player accepted on the level screen.
+struct VideoMoment {
+    const char* name;
+    /// Whether the link waits for the reward's popup, or comes while the video plays.
+    bool afterReward;
+};
+
+class ALinkDuringAVideo : public LeftScreenTest, public testing::WithParamInterface<VideoMoment> {};
+
+TEST_P(ALinkDuringAVideo, KeepsTheRewardThatWasWatchedFor) {
+    openVideoOffer();
+    if (HasFatalFailure()) return;
+    choose("Watch Ad");
+    if (GetParam().afterReward) waitForPopup("Thanks!");
+
+    game->deepLinkTo(GameManager::kLinkMap);
+    waitForMap(*this);
+    // The reward may stand behind whatever the map opened on arrival.
+    backThroughNewsTo("Thanks!");
+    choose("OK");
+
+    const GameplayLayer* level = waitForLevel();
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->level, kLevel);
+    EXPECT_NEAR(static_cast<double>(game->getUnityAdsWatchedTime()), static_cast<double>(wallClock().now()), 10);
+    EXPECT_EQ(UnityAdsWrapper::unityAdsSelectedLevel, UnityAdsWrapper::kNoLevel);
+    EXPECT_FALSE(popups->busyShroud());
+}
+
+INSTANTIATE_TEST_SUITE_P(LeftScreenTest, ALinkDuringAVideo,
+                         testing::Values(VideoMoment{"WhileItPlays", false}, VideoMoment{"OnItsReward", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+class ALinkDuringAPurchase : public LeftScreenTest, public testing::WithParamInterface<const char*> {};
+
+/// The gems are the player's once the store has taken the money, whichever screen is shown when it answers.
+TEST_P(ALinkDuringAPurchase, DeliversTheGemsAndFreesTheScreen) {
+    game->setWallet(0, false);
+    javaSide.storeMode = FakeJavaSide::StoreMode::Late;
+    openOutOfMoves();
+    if (HasFatalFailure()) return;
+    choose("CONTINUE");
+    waitForPopup("Buy Gems");
+    const RuderProduct& pack = PurchaseManager::gemProducts.front();
+    advance(1);
+    tap(findLabel(PurchaseManager::getInstance()->getPrice(pack.productId), popups->currentPopup()));
+    waitFor([this] { return popups->busyShroud() != nullptr; });
+
+    game->deepLinkTo(GetParam());
+    waitForMap(*this);
+    backThroughNewsTo("Great!");
+    choose("OK");
+    advance(1);
+    EXPECT_EQ(game->getWallet(), pack.amount);
+    EXPECT_FALSE(popups->busyShroud());
+    backThroughAllNews();
+}
+
+INSTANTIATE_TEST_SUITE_P(LeftScreenTest, ALinkDuringAPurchase,
+                         testing::Values(GameManager::kLinkMap, GameManager::kLinkGemShop));
 
 }  // namespace
