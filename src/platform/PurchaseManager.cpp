@@ -275,6 +275,8 @@ void PurchaseManager::deliverWrittenPurchases() {
     if (!scene->childByName(kDeliveryWatchName)) {
         engine::Node* watch = scene->add(engine::Node::create(), {});
         watch->setName(kDeliveryWatchName);
+        // It draws nothing, and is no part of what the player sees while a delivery waits.
+        watch->setVisible(false);
         watch->setExitCallback([this] { engine::director().post([this] { deliverWrittenPurchases(); }); });
     }
     for (const std::string& productId : due) {
