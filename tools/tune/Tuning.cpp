@@ -36,7 +36,15 @@ std::array<int, 3> starsFor(std::vector<int> scores) {
     return {first, second, third};
 }
 
-void tuneLevels(Trials& trials, Levels& levels, Proofs& proofs) {
+void StarTally::count(const std::array<int, 3>& stars, const std::vector<int>& scores) {
+    for (const int score : scores) {
+        ++wins;
+        for (std::size_t star = 0; star < stars.size(); ++star) reached[star] += score >= stars[star] ? 1 : 0;
+    }
+}
+
+StarTally tuneLevels(Trials& trials, Levels& levels, Proofs& proofs) {
+    StarTally tally;
     Seeds winners;
     for (const auto& [id, scouted] : trials.scout(levels, kTuningRuns)) {
         LevelSource& level = levels.at(id);
@@ -53,8 +61,10 @@ void tuneLevels(Trials& trials, Levels& levels, Proofs& proofs) {
             if (run.won()) scores.push_back(run.report.score);
         }
         if (!scores.empty()) levels.at(id).stars = starsFor(scores);
+        tally.count(levels.at(id).stars, scores);
         proofs[id] = {winners.at(id).front(), static_cast<int>(100 * scores.size() / kTuningRuns)};
     }
+    return tally;
 }
 
 std::vector<LevelId> renewSeeds(Trials& trials, const Levels& levels, Proofs& proofs) {

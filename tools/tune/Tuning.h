@@ -8,8 +8,16 @@ int movesFor(const Outcomes& scouted, int aim);
 /// Star scores that nearly all, half and a sixth of these winning scores reach.
 std::array<int, 3> starsFor(std::vector<int> scores);
 
+/// Of the wins that tuning played out, how many reached each star with the scores that it then set.
+struct StarTally {
+    long wins = 0;
+    std::array<long, 3> reached{};
+
+    void count(const std::array<int, 3>& stars, const std::vector<int>& scores);
+};
+
 /// Sets the moves and the star scores of the levels, and notes their win rates.
-void tuneLevels(Trials& trials, Levels& levels, Proofs& proofs);
+StarTally tuneLevels(Trials& trials, Levels& levels, Proofs& proofs);
 
 /// Keeps each level's seed while it still wins, and otherwise looks for one that does. Returns the levels for
 /// which there is none.
