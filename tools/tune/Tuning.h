@@ -5,7 +5,8 @@
 /// The moves that a level is given. One that aims at 100 percent gets some to spare, for beginners.
 int movesFor(const Outcomes& scouted, int aim);
 
-/// Star scores that nearly all, half and a sixth of these winning scores reach.
+/// Star scores that nearly all, a third and a quarter of these winning scores reach, spread where needed
+/// so that their marks on the score bar stand clear of each other.
 std::array<int, 3> starsFor(std::vector<int> scores);
 
 /// Of the wins that tuning played out, how many reached each star with the scores that it then set.
