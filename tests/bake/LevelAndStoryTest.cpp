@@ -88,6 +88,10 @@ TEST_F(LevelAndStoryTest, ABadLevelIsRefusedWithItsFileAndTheReason) {
         {"red 10", "butter 1", ": the board cannot supply 1 butter"},
         {"red 10", "eggs 1", ": the goal eggs stands twice"},
         {"200 300", "300 300", ": the star scores do not rise"},
+        {"100 200", "100 250",
+         ": the marks of the stars 100 250 300 would overlap on the score bar: two stand 16.6% of "
+         "it apart, and a mark is 18.6% wide"},
+        {"100 200", "150 200", ": the marks of the stars 150 200 300 would overlap"},
         {"green yellow ", "", ": at least three colours must fall"},
         {"#g", "#G", ": the grass cannot hold its gears"},
         {"#  #g", "#g #g", ": the grass cannot hold its gears"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/data/StarMarks.h"
 #include "tune/Tuning.h"
 
 namespace {
@@ -41,9 +42,15 @@ TEST(Tuning, GivesTheMovesThatMeetTheAim) {
     EXPECT_EQ(movesFor(scouted, 50), 25);
 }
 
-TEST(Tuning, StarScoresRiseEvenWhenEveryWinScoresAlike) {
-    EXPECT_EQ(starsFor({600, 900, 1000, 1210, 1300, 1490, 2000}), (std::array{400, 1200, 2000}));
+TEST(Tuning, StarScoresRiseAndTheirMarksStandApart) {
+    EXPECT_EQ(starsFor({600, 900, 1000, 1210, 1300, 1490, 2000}), (std::array{400, 1350, 1700}));
     EXPECT_EQ(starsFor({20}), (std::array{50, 100, 150}));
+    // Wins that score alike: the second star comes down and the third goes up, but one win still reaches it.
+    EXPECT_EQ(starsFor({1000, 1010, 1020, 1030, 1040, 1050}), (std::array{650, 850, 1050}));
+    EXPECT_EQ(starsFor({1000, 1000, 1000}), (std::array{600, 800, 1000}));
+    for (const std::vector<int>& scores : {std::vector{40, 45, 50}, std::vector{900, 3000, 3100, 9000}}) {
+        EXPECT_FALSE(starMarksOverlap(starsFor(scores))) << testing::PrintToString(starsFor(scores));
+    }
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <tuple>
+
+#include "model/data/StarMarks.h"
 
 namespace {
 
@@ -11,6 +15,14 @@ constexpr int kSpareMoves = 12;
 /// Star scores are multiples of this.
 constexpr int kScoreStep = 50;
 constexpr int kLastSeed = 60;
+/// Where the marks of the score bar leave room, the second and third stars are the scores that these shares of the
+/// wins reach. The wins of most levels score too much alike for that, and spreading their stars apart gives more
+/// wins the second star and fewer the third; so these lie below a half and above a sixth, which all levels together
+/// then come near.
+constexpr double kSecondStarShare = 1.0 / 3;
+constexpr double kThirdStarShare = 1.0 / 4;
+/// The third star is the scarcer, so a share of wins that it misses counts this many times more than the second's.
+constexpr double kThirdStarWeight = 2;
 
 int roundedScore(int score) {
     return (score + kScoreStep / 2) / kScoreStep * kScoreStep;
@@ -22,6 +34,18 @@ int scoreAbove(double share, const std::vector<int>& sorted) {
     return roundedScore(sorted[std::clamp(rank, 1L, std::ssize(sorted)) - 1]);
 }
 
+double shareReaching(int score, const std::vector<int>& sorted) {
+    const auto reaching = sorted.end() - std::ranges::lower_bound(sorted, score);
+    return static_cast<double>(reaching) / static_cast<double>(sorted.size());
+}
+
+/// The lowest third star whose mark stands clear of this second star's.
+int thirdClearOf(int second) {
+    int third = second + kScoreStep;
+    while (starMarksOverlap(std::array{second, third})) third += kScoreStep;
+    return third;
+}
+
 }  // namespace
 
 int movesFor(const Outcomes& scouted, int aim) {
@@ -30,13 +54,37 @@ int movesFor(const Outcomes& scouted, int aim) {
 
 std::array<int, 3> starsFor(std::vector<int> scores) {
     std::ranges::sort(scores);
-    const int first = std::max(roundedScore(scores.front() * 2 / 3), kScoreStep);
-    const int second = std::max(scoreAbove(1.0 / 2, scores), first + kScoreStep);
-    const int third = std::max(scoreAbove(5.0 / 6, scores), second + kScoreStep);
-    return {first, second, third};
+    std::array<int, 3> stars{std::max(roundedScore(scores.front() * 2 / 3), kScoreStep)};
+    const int aimedSecond = scoreAbove(1 - kSecondStarShare, scores);
+    const int aimedThird = scoreAbove(1 - kThirdStarShare, scores);
+    const int highestSecond = std::max(roundedScore(scores.back()), stars[0]) + kScoreStep;
+    // A third star that no win reaches is the last resort. Of seconds that do equally well, the nearest to its aim.
+    std::tuple best{true, std::numeric_limits<double>::infinity(), 0};
+    for (int second = stars[0] + kScoreStep; second <= highestSecond; second += kScoreStep) {
+        const int third = std::max(thirdClearOf(second), aimedThird);
+        const double reachingThird = shareReaching(third, scores);
+        const double miss = std::abs(shareReaching(second, scores) - kSecondStarShare) +
+                            kThirdStarWeight * std::abs(reachingThird - kThirdStarShare);
+        const std::tuple fit{reachingThird == 0, miss, std::abs(second - aimedSecond)};
+        if (fit < best) {
+            best = fit;
+            stars[1] = second;
+            stars[2] = third;
+        }
+    }
+    while (stars[0] > kScoreStep && starMarksOverlap(stars)) stars[0] -= kScoreStep;
+    return stars;
 }
 
-void tuneLevels(Trials& trials, Levels& levels, Proofs& proofs) {
+void StarTally::count(const std::array<int, 3>& stars, const std::vector<int>& scores) {
+    for (const int score : scores) {
+        ++wins;
+        for (std::size_t star = 0; star < stars.size(); ++star) reached[star] += score >= stars[star] ? 1 : 0;
+    }
+}
+
+StarTally tuneLevels(Trials& trials, Levels& levels, Proofs& proofs) {
+    StarTally tally;
     Seeds winners;
     for (const auto& [id, scouted] : trials.scout(levels, kTuningRuns)) {
         LevelSource& level = levels.at(id);
@@ -53,8 +101,10 @@ void tuneLevels(Trials& trials, Levels& levels, Proofs& proofs) {
             if (run.won()) scores.push_back(run.report.score);
         }
         if (!scores.empty()) levels.at(id).stars = starsFor(scores);
+        tally.count(levels.at(id).stars, scores);
         proofs[id] = {winners.at(id).front(), static_cast<int>(100 * scores.size() / kTuningRuns)};
     }
+    return tally;
 }
 
 std::vector<LevelId> renewSeeds(Trials& trials, const Levels& levels, Proofs& proofs) {

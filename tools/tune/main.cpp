@@ -54,18 +54,46 @@ Levels levelsNamed(const std::vector<LevelId>& ids) {
     return ids.empty() ? all : named;
 }
 
+double percentOf(long part, long whole) {
+    return whole > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0;
+}
+
+void reportStars(const StarTally& tally) {
+    std::printf("of %ld wins, %.1f%% reach the first star, %.1f%% the second and %.1f%% the third\n", tally.wins,
+                percentOf(tally.reached[0], tally.wins), percentOf(tally.reached[1], tally.wins),
+                percentOf(tally.reached[2], tally.wins));
+}
+
+/// The mean win rate, and the levels that the bot wins least: among the first ones on the main map, and of all.
+void reportWinRates(const Proofs& proofs) {
+    constexpr int kFirstLevels = 15;
+    const auto lowest = [&](auto counts) {
+        const auto found = std::ranges::min_element(
+            proofs, {}, [&](const auto& entry) { return counts(entry.first) ? entry.second.winRate : 101; });
+        return found->first.name() + " at " + std::to_string(found->second.winRate) + "%";
+    };
+    long sum = 0;
+    for (const auto& [id, proof] : proofs) sum += proof.winRate;
+    std::printf("wins: %.1f%% on average; least %s of levels 1 to %d, and %s of all\n",
+                static_cast<double>(sum) / static_cast<double>(std::max<std::size_t>(proofs.size(), 1)),
+                lowest([](LevelId id) { return id.event == 0 && id.number <= kFirstLevels; }).c_str(), kFirstLevels,
+                lowest([](LevelId) { return true; }).c_str());
+}
+
 bool serve(const Request& request) {
     Levels levels = levelsNamed(request.levels);
     Proofs proofs = loadProofs();
     Trials trials(std::max(request.jobs, 1));
     if (!request.seedsOnly) {
-        tuneLevels(trials, levels, proofs);
+        const StarTally tally = tuneLevels(trials, levels, proofs);
         for (const auto& [id, level] : levels) {
             saveLevel(id, level);
             std::printf("%s: %d moves win %d%% (aim %d%%)\n", id.name().c_str(), level.moves, proofs[id].winRate,
                         level.aim);
         }
         bake::writeFile(sourcePath("docs/win-rates.svg"), winRatePlot(proofs));
+        reportStars(tally);
+        reportWinRates(proofs);
     }
     const std::vector<LevelId> unproven = renewSeeds(trials, levels, proofs);
     saveProofs(proofs);

@@ -1,3 +1,4 @@
+#include "model/data/StarMarks.h"
 #include "play/level/LevelTest.h"
 #include "play/level/hud/BerryJar.h"
 #include "play/level/hud/ScoreProgressBar.h"
@@ -200,6 +201,15 @@ TEST_F(LevelScreen, TheStarBarCreepsAfterTheScoreAndLightsItsStars) {
     advance(8);
     EXPECT_FLOAT_EQ(bar->filledFraction(), 1000.0f / 1507);
     EXPECT_EQ(bar->litStars(), 2);
+    // Lit or not, each mark is as wide as the baker keeps the marks apart.
+    int marks = 0;
+    for (const Sprite* sprite : findNodes<Sprite>(screen->hud->scoreBar)) {
+        if (!sprite->frame() || !sprite->frame()->name().starts_with("newstarbar_star_")) continue;
+        if (sprite->opacity() == 0) continue;
+        EXPECT_FLOAT_EQ(sprite->width() * sprite->scaleX(), kStarMarkWidth * frameSize("newstarbar_backing").width);
+        ++marks;
+    }
+    EXPECT_EQ(marks, 3 + 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "bake/core/Files.h"
 #include "bake/core/Text.h"
 #include "bake/levels/LevelCheck.h"
+#include "model/data/StarMarks.h"
 
 namespace bake {
 namespace {
@@ -17,7 +18,9 @@ Job levelJob(const std::string& file) {
     const LevelId id = LevelId::ofFile(file);
     const std::string text = readFile(file);
     const std::string path = documentPath(id);
-    return {"level " + id.name(), joined({path, packagingRecipe(), text}, "\n"), [=] {
+    // The check depends on the width of the score bar's marks.
+    const std::string marks = "marks " + std::to_string(kStarMarkWidth);
+    return {"level " + id.name(), joined({path, packagingRecipe(), marks, text}, "\n"), [=] {
                 const LevelSource level = LevelSource::parse(text, file);
                 blaming(file, [&] { checkLevel(level); });
                 return FileSet{{path, packagedText(path, writeLevelDocument(level.record(id)))}};

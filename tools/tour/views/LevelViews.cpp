@@ -5,6 +5,7 @@
 #include "play/level/GameplayLayer.h"
 #include "play/level/cheerleader/Cheerleader.h"
 #include "play/level/hud/HUDLayer.h"
+#include "popups/dialog/DialogLayer.h"
 #include "support/LevelSetup.h"
 #include "support/bot/Bot.h"
 #include "tour/Tour.h"
@@ -172,4 +173,32 @@ TOUR_VIEW(level_lost) {
     openLevel(tour, kLevel);
     Bot(tour).playLevel();
     shootPopup(tour, "results");
+}
+
+TOUR_VIEW(level_stars) {
+    // The first level, two whose second and third stars lie close, and an event's.
+    const std::tuple<const char*, int, int> levels[] = {
+        {"main1", 0, 1}, {"main2", 0, 2}, {"main3", 0, 3}, {"event1_2", 1, 2}, {"event3_1", 3, 1}};
+    startWithoutScreens(tour);
+    GameManager* game = GameManager::getInstance();
+    for (const auto& [name, event, level] : levels) {
+        // Each as a new player first meets it, in goals mode.
+        game->currentEvent = 0;
+        winLevelsBefore(event == 0 ? level : kLevel);
+        game->currentEvent = event;
+        GameplayLayer* screen = openLevelAndSettle(tour, level);
+        tour.advance(1);
+        tour.shoot(name);
+        // After a move, which ends a tutorial that may cover the bar, two stars earned: lit marks beside a dim one.
+        Bot(tour).playMove(*screen);
+        tour.advance(1);
+        for (int step = 0; step < 3 && findNode<DialogLayer>(); ++step) {
+            tour.tap(findNode<DialogLayer>());
+            tour.advance(1);
+        }
+        tour.waitFor([screen] { return screen->grid->isWaitingForMove(); });
+        screen->hud->setScore(game->getScoreGoal(level)[1], false);
+        tour.advance(3);
+        tour.shoot(std::string(name) + "_lit");
+    }
 }

@@ -1,5 +1,7 @@
 #include "play/level/hud/ScoreProgressBar.h"
 
+#include "model/data/StarMarks.h"
+
 namespace {
 
 constexpr auto kBackingFrame = "newstarbar_backing";
@@ -34,7 +36,7 @@ ScoreProgressBar* ScoreProgressBar::create(const std::vector<int>& starScores, S
 bool ScoreProgressBar::init(const std::vector<int>& starScores, Sprite* heartFill) {
     this->starScores = starScores;
     this->heartFill = heartFill;
-    if (!starScores.empty()) maxScore = std::max(1, static_cast<int>(static_cast<float>(starScores.back()) * 1.005f));
+    if (!starScores.empty()) maxScore = scoreBarFullScore(starScores.back());
 
     auto* backing = add(Sprite::fromFrame(kBackingFrame), {});
     auto* rim = backing->add(Sprite::fromFrame("newstarbar_frame"), {}, kAnchorBottomLeft, kZRim);
@@ -49,12 +51,14 @@ bool ScoreProgressBar::init(const std::vector<int>& starScores, Sprite* heartFil
 
 void ScoreProgressBar::addMarks(Sprite* backing) {
     constexpr Vec2 kStarAnchor{0.5f, 0.9f};
+    // The baker keeps the marks apart by this width, so they are drawn at it whatever size their art has.
+    starScale = kStarMarkWidth * backing->width() / frameSize(kLitStarFrame).width;
     for (const int& starScore : starScores) {
         const Vec2 place = backing->at(fractionOf(starScore), 0.6f);
         if (&starScore != &starScores.back()) {
             backing->add(ColorLayer::create(kDividerColor, {2, backing->height() - 1}), {place.x - 1, 1}, kZRim);
         }
-        backing->add(Sprite::fromFrame("newstarbar_star_empty"), place, kStarAnchor, kZStars);
+        backing->add(Sprite::fromFrame("newstarbar_star_empty"), place, kStarAnchor, kZStars)->setScale(starScale);
         auto* fullStar = backing->add(Sprite::fromFrame(kLitStarFrame), place, kStarAnchor, kZStars);
         fullStar->setScale(0);
         fullStar->setOpacity(0);
@@ -72,8 +76,12 @@ void ScoreProgressBar::updateValue(float dt) {
     if (nextStar >= std::ssize(starScores)) return;
     const int starScore = starScores[nextStar];
     if (score >= starScore && filled >= 0.1f * fractionOf(starScore)) {
-        fullStars[nextStar++]->run(together(fadeIn(0.5f), backOut(scaleTo(0.5f, 1))));
+        fullStars[nextStar++]->run(together(fadeIn(0.5f), backOut(scaleTo(0.5f, starScale))));
     }
+}
+
+float ScoreProgressBar::fractionOf(int points) const {
+    return starMarkPlace(points, maxScore);
 }
 
 float ScoreProgressBar::getControlHeight() const {

@@ -22,13 +22,15 @@ public:
 
 private:
     void addMarks(Sprite* backing);
-    float fractionOf(int points) const { return static_cast<float>(points) / static_cast<float>(maxScore); }
+    float fractionOf(int points) const;
 
     std::vector<int> starScores;
     /// A little above the last star's score, so that this star stands inside the bar.
     int maxScore = 1;
     int score = 0;
     int nextStar = 0;
+    /// Makes the marks `kStarMarkWidth` of the bar wide.
+    float starScale = 1;
     Sprite* fillStencil = nullptr;
     std::vector<Sprite*> fullStars;
     RefPtr<Sprite> heartFill;
