@@ -31,6 +31,7 @@ constexpr const char* kProgressKeys[] = {
     Keys::kDefaultsKeyLivesLastIncrementTime,
     Keys::kDefaultsKeyWallet,
     Keys::kDefaultsKeyGoldHeartInventory,
+    Keys::kDefaultsKeyChestPrizeWaiting,
     Keys::kDefaultsKeyScore,
     Keys::kDefaultsKeyStars,
     Keys::kDefaultsKeyPrelevelDialogsViewed,
@@ -95,6 +96,7 @@ void GameManager::init() {
     loadGemColors();
     loadDailyRewardsData();
     updateBoosters();
+    creditChestPrizeWaiting();
 
     queryEventSchedule();
     queryUnlimitedLivesSchedule();

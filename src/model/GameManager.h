@@ -263,6 +263,13 @@ public:
     void creditReward(const RewardContent& reward);
     int getGoldHeartInventory() const;
     void setGoldHeartInventory(int hearts);
+    /// What the chest game owes the player if the run ends now: the prize that they picked and have not collected,
+    /// or the price of a turn that they paid for and have not played. Kind `None` when it owes nothing.
+    RewardContent getChestPrizeWaiting() const;
+    void setChestPrizeWaiting(const RewardContent& prize);
+    void clearChestPrizeWaiting();
+    /// Pays what an earlier run left owing, once.
+    void creditChestPrizeWaiting();
     int getLivesPrice() const;
     int getLivesAddCount(float quantity, float bonus) const;
     int getBoosterAddCount(float quantity, float bonus);

@@ -4,6 +4,7 @@
 #include "model/GameManager.h"
 #include "model/Settings.h"
 #include "model/storage/SavedState.h"
+#include "model/utilities/StringUtilities.h"
 #include "platform/SDKHelper.h"
 #include "platform/social/GameCenterHelper.h"
 #include "platform/stats/StatsManager.h"
@@ -79,6 +80,41 @@ int GameManager::getGoldHeartInventory() const {
 
 void GameManager::setGoldHeartInventory(int hearts) {
     saved::commit(kDefaultsKeyGoldHeartInventory, hearts);
+}
+
+// A prize is stored as its amount and the key that names it in the reward tables, "15,gems".
+
+GameManager::RewardContent GameManager::getChestPrizeWaiting() const {
+    const std::vector<std::string> fields = StringUtilities::split(saved::text(kDefaultsKeyChestPrizeWaiting), ",");
+    if (fields.size() != 2) return {};
+    return {StringUtilities::stringToInt(fields[0]), fields[1]};
+}
+
+void GameManager::setChestPrizeWaiting(const RewardContent& prize) {
+    std::string key;
+    switch (prize.kind) {
+        case RewardContent::Kind::Gems: key = "gems"; break;
+        case RewardContent::Kind::Lives: key = "lives"; break;
+        case RewardContent::Kind::Booster: key = BoosterManager::boosterTypeToKey(prize.boosterType); break;
+        case RewardContent::Kind::None: return clearChestPrizeWaiting();
+    }
+    saved::commit(kDefaultsKeyChestPrizeWaiting, std::to_string(prize.amount) + "," + key);
+}
+
+void GameManager::clearChestPrizeWaiting() {
+    SimpleXORUserDefaults::deleteValueForKey(kDefaultsKeyChestPrizeWaiting);
+    saved::flush();
+}
+
+void GameManager::creditChestPrizeWaiting() {
+    if (saved::text(kDefaultsKeyChestPrizeWaiting).empty()) return;
+    const RewardContent prize = getChestPrizeWaiting();
+    {
+        const saved::Together prizeAndRecord;
+        creditReward(prize);
+        clearChestPrizeWaiting();
+    }
+    logGameCenterSource(prize);
 }
 
 int GameManager::getLivesPrice() const {

@@ -113,6 +113,24 @@ TEST_F(EconomyTest, JoiningVIPTakesNoLivesAway) {
     EXPECT_EQ(game().getLives(), 18);
 }
 
+TEST_F(EconomyTest, WhatTheChestGameOwesIsPaidOnceAtTheStartEvenDuringUnlimitedLives) {
+    startServices();
+    saved::set(GameManager::kDefaultsKeyLives, 2);
+    saved::set(GameManager::kDefaultsKeyLivesUnlimitedStartedTime, static_cast<long>(currentTime()));
+    saved::commit(GameManager::kDefaultsKeyChestPrizeWaiting, "10,lives");
+    EXPECT_EQ(game().getLives(), 5);
+    EXPECT_EQ(game().getLivesFromDefaults(), 12) << "kept for the end of the unlimited lives";
+    EXPECT_EQ(game().getChestPrizeWaiting().kind, GameManager::RewardContent::Kind::None);
+    EXPECT_TRUE(allIsFlushed());
+
+    // A record that names nothing is let go.
+    saved::commit(GameManager::kDefaultsKeyChestPrizeWaiting, "3,Sausage");
+    const int gems = game().getWallet();
+    game().creditChestPrizeWaiting();
+    EXPECT_TRUE(saved::text(GameManager::kDefaultsKeyChestPrizeWaiting).empty());
+    EXPECT_EQ(game().getWallet(), gems);
+}
+
 TEST_F(EconomyTest, StoredDatesThatAreNoDatesAreWorthNothing) {
     game();
     saved::set(GameManager::kDefaultsKeyVIPExpirationDate, "2024-07-01");

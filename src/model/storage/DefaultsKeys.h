@@ -9,6 +9,9 @@ struct DefaultsKeys {
     static constexpr auto kDefaultsKeyLivesUnlimitedStartedTime = "ZAZIRIVUR_DEFAULTS_LIVES_UNLIMITED_STARTED_TIME";
     static constexpr auto kDefaultsKeyWallet = "ZAZIRIVUR_DEFAULTS_WALLET";
     static constexpr auto kDefaultsKeyGoldHeartInventory = "ZAZIRIVUR_DEFAULTS_GOLD_HEART_INVENTORY";
+    /// What the chest game owes: the prize picked and not yet collected, or the gems of a turn paid and not yet
+    /// played. Kept on this device only: the cloud copy knows nothing of it.
+    static constexpr auto kDefaultsKeyChestPrizeWaiting = "ZAZIRIVUR_DEFAULTS_CHEST_PRIZE_WAITING";
     static constexpr auto kDefaultsKeyVIPExpirationDate = "ZAZIRIVUR_DEFAULTS_VIP_EXPIRATION_DATE";
     static constexpr auto kDefaultsKeyVIPLastExpirationTime = "ZAZIRIVUR_DEFAULTS_VIP_LAST_EXPIRATION_TIME";
     static constexpr auto kDefaultsKeyVIPWarningDisplayed = "ZAZIRIVUR_DEFAULTS_VIP_WARNING_DISPLAYED";
