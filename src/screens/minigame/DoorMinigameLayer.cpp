@@ -1,6 +1,7 @@
 #include "screens/minigame/DoorMinigameLayer.h"
 
 #include "model/GameManager.h"
+#include "model/storage/SavedState.h"
 #include "popups/PopupParts.h"
 #include "screens/ScreenParts.h"
 
@@ -78,8 +79,13 @@ void DoorMinigameLayer::beginTurn() {
 void DoorMinigameLayer::chooseChest(int chest) {
     if (std::exchange(chestChosen, true)) return;
     chestMenu->setEnabled(false);
-    if (retryPrice == kFirstRetryPrice) {
-        game()->setGoldHeartInventory(std::max(game()->getGoldHeartInventory() - kHeartsPerVisit, 0));
+    {
+        // From the pick the prize is the player's, so the hearts leave with the mark that it waits for them.
+        const saved::Together heartsAndPrize;
+        if (retryPrice == kFirstRetryPrice) {
+            game()->setGoldHeartInventory(std::max(game()->getGoldHeartInventory() - kHeartsPerVisit, 0));
+        }
+        game()->setChestPrizeWaiting(prizes[chest].reward);
     }
 
     openChest(chest, true);
@@ -123,7 +129,11 @@ void DoorMinigameLayer::addChoiceButtons(int chest) {
 
 void DoorMinigameLayer::collect(int chest) {
     choiceMenu->setEnabled(false);
-    prizes[chest].award();
+    {
+        const saved::Together prizeAndMark;
+        prizes[chest].award();
+        game()->clearChestPrizeWaiting();
+    }
     hideGemMeter(game()->getWallet());
     game()->gotoMap(false, false, false, "");
 }
@@ -133,7 +143,12 @@ void DoorMinigameLayer::retry() {
     choiceMenu->setEnabled(false);
     const int gemsLeft = game()->getWallet() - retryPrice;
     hideGemMeter(gemsLeft);
-    game()->setWallet(gemsLeft, true);
+    {
+        // Until the next pick, a run that ends gives the gems back instead of keeping them for a turn not played.
+        const saved::Together priceAndRefund;
+        game()->setWallet(gemsLeft, true);
+        game()->setChestPrizeWaiting({retryPrice, "gems"});
+    }
 
     dimLayer->run(sineInOut(fadeOut(0.5f)));
     choiceMenu->run(sineInOut(fadeOut(0.5f)));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "model/GameManager.h"
 #include "ui/GraphicsManager.h"
 #include "ui/widgets/Meter.h"
 
@@ -19,6 +20,8 @@ public:
         std::string iconFrame;
         std::string description;
         int amount = 0;
+        /// What the prize is worth, as the game model credits it.
+        GameManager::RewardContent reward;
         /// Credits the prize.
         Callback award;
     };
@@ -65,7 +68,7 @@ private:
     PrizeInfo generatePrize();
     PrizeInfo getSmallPrize(SmallPrize prize);
     PrizeInfo getBigPrize(BigPrize prize);
-    PrizeInfo livesPrize(int amount, const char* description);
+    PrizeInfo makePrize(const char* description, const GameManager::RewardContent& reward);
 
     SpritesheetGroups sheets_{"Door Minigame Sprites", kCommonSprites, kPopupSprites};
     Sprite* background = nullptr;

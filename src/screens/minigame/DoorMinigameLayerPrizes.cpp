@@ -26,38 +26,38 @@ Prize drawFrom(std::vector<Prize>& bag, int count) {
     return prize;
 }
 
-PrizeInfo makePrize(const std::string& iconFrame, int amount, const char* description, Callback award) {
-    return {.iconFrame = iconFrame,
-            .description = I18N::_x(description, "Mini Game Prize Description"),
-            .amount = amount,
-            .award = std::move(award)};
+using Reward = GameManager::RewardContent;
+
+Reward boosters(Booster type, int amount) {
+    return {amount, BoosterManager::boosterTypeToKey(type)};
 }
 
-PrizeInfo boosterPrize(Booster type, int amount, const char* description) {
-    return makePrize(BoosterManager::boosterIconFile(type), amount, description, [=] {
-        BoosterManager::getInstance()->addInventory(amount, type);
-        GameManager::getInstance()->logGameCenterSource(type, amount);
-    });
-}
-
-PrizeInfo gemsPrize(int amount, const char* description) {
-    return makePrize(kGemIcon, amount, description, [amount] {
-        GameManager* game = GameManager::getInstance();
-        game->setWallet(game->getWallet() + amount, true);
-        game->logGameCenterSource(amount);
-    });
+std::string iconOf(const Reward& reward) {
+    switch (reward.kind) {
+        case Reward::Kind::Gems: return kGemIcon;
+        case Reward::Kind::Lives: return kLifeIcon;
+        case Reward::Kind::Booster:
+        case Reward::Kind::None: return BoosterManager::boosterIconFile(reward.boosterType);
+    }
+    return {};
 }
 
 }  // namespace
 
-PrizeInfo DoorMinigameLayer::livesPrize(int amount, const char* description) {
-    return makePrize(kLifeIcon, amount, description, [this, amount] {
-        GameManager* game = GameManager::getInstance();
-        const int lives = game->getLives();
-        animateMeter(Meter::Type::Lives, lives, lives + amount);
-        game->addLives(amount);
-        game->logGameCenterSource(GameManager::RewardContent(amount, "lives"));
-    });
+PrizeInfo DoorMinigameLayer::makePrize(const char* description, const Reward& reward) {
+    return {.iconFrame = iconOf(reward),
+            .description = I18N::_x(description, "Mini Game Prize Description"),
+            .amount = reward.amount,
+            .reward = reward,
+            .award = [this, reward] {
+                GameManager* game = GameManager::getInstance();
+                if (reward.kind == Reward::Kind::Lives) {
+                    const int lives = game->getLives();
+                    animateMeter(Meter::Type::Lives, lives, lives + reward.amount);
+                }
+                game->creditReward(reward);
+                game->logGameCenterSource(reward);
+            }};
 }
 
 PrizeInfo DoorMinigameLayer::generatePrize() {
@@ -67,21 +67,22 @@ PrizeInfo DoorMinigameLayer::generatePrize() {
 
 PrizeInfo DoorMinigameLayer::getSmallPrize(SmallPrize prize) {
     switch (prize) {
-        case SmallPrize::SweetStripesBooster: return boosterPrize(Booster::Stripes, 1, "a Sweet Stripes booster");
-        case SmallPrize::BurstBombsBooster: return boosterPrize(Booster::Bombs, 1, "a Burst Bombs booster");
-        case SmallPrize::ExtraMovesBooster: return boosterPrize(Booster::Geletime, 1, "an Extra Moves booster");
-        case SmallPrize::FiveGems: return gemsPrize(5, "five gems");
-        case SmallPrize::ThreeLives: return livesPrize(3, "three extra lives");
+        case SmallPrize::SweetStripesBooster:
+            return makePrize("a Sweet Stripes booster", boosters(Booster::Stripes, 1));
+        case SmallPrize::BurstBombsBooster: return makePrize("a Burst Bombs booster", boosters(Booster::Bombs, 1));
+        case SmallPrize::ExtraMovesBooster: return makePrize("an Extra Moves booster", boosters(Booster::Geletime, 1));
+        case SmallPrize::FiveGems: return makePrize("five gems", {5, "gems"});
+        case SmallPrize::ThreeLives: return makePrize("three extra lives", {3, "lives"});
     }
     return {};
 }
 
 PrizeInfo DoorMinigameLayer::getBigPrize(BigPrize prize) {
     switch (prize) {
-        case BigPrize::FifteenGems: return gemsPrize(15, "fifteen gems");
-        case BigPrize::TenLives: return livesPrize(10, "ten extra lives");
-        case BigPrize::ThreeRainbowBoosters: return boosterPrize(Booster::Rainbow, 3, "three Rainbow boosters");
-        case BigPrize::FiveHammerBoosters: return boosterPrize(Booster::Hammer, 5, "five Jubballet Boosters");
+        case BigPrize::FifteenGems: return makePrize("fifteen gems", {15, "gems"});
+        case BigPrize::TenLives: return makePrize("ten extra lives", {10, "lives"});
+        case BigPrize::ThreeRainbowBoosters: return makePrize("three Rainbow boosters", boosters(Booster::Rainbow, 3));
+        case BigPrize::FiveHammerBoosters: return makePrize("five Jubballet Boosters", boosters(Booster::Hammer, 5));
     }
     return {};
 }
