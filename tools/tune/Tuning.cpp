@@ -46,6 +46,12 @@ int thirdClearOf(int second) {
     return third;
 }
 
+/// The first star, lowered as far as it must be for its mark to stand clear of the second's, or as far as it goes.
+int firstClearOf(int first, int second, int third) {
+    while (first > kScoreStep && starMarksOverlap(std::array{first, second, third})) first -= kScoreStep;
+    return first;
+}
+
 }  // namespace
 
 int movesFor(const Outcomes& scouted, int aim) {
@@ -54,25 +60,27 @@ int movesFor(const Outcomes& scouted, int aim) {
 
 std::array<int, 3> starsFor(std::vector<int> scores) {
     std::ranges::sort(scores);
-    std::array<int, 3> stars{std::max(roundedScore(scores.front() * 2 / 3), kScoreStep)};
+    const int first = std::max(roundedScore(scores.front() * 2 / 3), kScoreStep);
+    std::array<int, 3> stars{};
     const int aimedSecond = scoreAbove(1 - kSecondStarShare, scores);
     const int aimedThird = scoreAbove(1 - kThirdStarShare, scores);
-    const int highestSecond = std::max(roundedScore(scores.back()), stars[0]) + kScoreStep;
+    const int highestSecond = std::max(roundedScore(scores.back()), first) + kScoreStep;
     // A third star that no win reaches is the last resort. Of seconds that do equally well, the nearest to its aim.
+    // A second too near the first for any first star to stand clear of it is no choice at all; the highest always is.
     std::tuple best{true, std::numeric_limits<double>::infinity(), 0};
-    for (int second = stars[0] + kScoreStep; second <= highestSecond; second += kScoreStep) {
+    for (int second = first + kScoreStep; second <= highestSecond; second += kScoreStep) {
         const int third = std::max(thirdClearOf(second), aimedThird);
+        const std::array candidate{firstClearOf(first, second, third), second, third};
+        if (starMarksOverlap(candidate) && second < highestSecond) continue;
         const double reachingThird = shareReaching(third, scores);
         const double miss = std::abs(shareReaching(second, scores) - kSecondStarShare) +
                             kThirdStarWeight * std::abs(reachingThird - kThirdStarShare);
         const std::tuple fit{reachingThird == 0, miss, std::abs(second - aimedSecond)};
         if (fit < best) {
             best = fit;
-            stars[1] = second;
-            stars[2] = third;
+            stars = candidate;
         }
     }
-    while (stars[0] > kScoreStep && starMarksOverlap(stars)) stars[0] -= kScoreStep;
     return stars;
 }
 
