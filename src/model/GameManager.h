@@ -268,7 +268,7 @@ public:
     RewardContent getChestPrizeWaiting() const;
     void setChestPrizeWaiting(const RewardContent& prize);
     void clearChestPrizeWaiting();
-    /// Pays what an earlier run left owing, once.
+    /// Pays, once, what an earlier run or a visit that was left without COLLECT still owes.
     void creditChestPrizeWaiting();
     int getLivesPrice() const;
     int getLivesAddCount(float quantity, float bonus) const;

@@ -191,6 +191,35 @@ TEST_F(ChestGameTest, NoKillDuringARetryLosesTheGemsOfATurnNotYetPlayed) {
     EXPECT_EQ(ownedAfterARestart(seen.back()).text(), fair.back());
 }
 
+TEST_F(ChestGameTest, ALinkAwayFromTheChestsPaysWhatTheyOweOnTheMapOnce) {
+    openMapWith(6, 10);
+
+    // A prize on show.
+    enter();
+    Owned expected = withPrize(owned(), rewardOf(pick(1)));
+    game->deepLinkTo(GameManager::kLinkMap);
+    waitForMap(*this);
+    EXPECT_EQ(owned(), expected) << owned().text() << " for " << expected.text();
+    EXPECT_EQ(game->getChestPrizeWaiting().kind, GameManager::RewardContent::Kind::None);
+    backThroughAllNews();
+
+    // A turn paid for and not yet played.
+    enter();
+    pick(0);
+    expected = owned();
+    tapText("RETRY");
+    advance(2);
+    game->deepLinkTo(GameManager::kLinkGemShop);
+    waitForMap(*this);
+    EXPECT_EQ(owned(), expected) << owned().text() << " for " << expected.text();
+    EXPECT_EQ(game->getGoldHeartInventory(), 0);
+    backThroughAllNews();
+
+    game->gotoMap(false, false, false, "");
+    waitForMap(*this);
+    EXPECT_EQ(owned(), expected) << "paid once";
+}
+
 /// Each plays the visit in an earlier run that is killed, and starts the game again.
 class ChestGameAfterAKillTest : public ChestGameTest {
 protected:

@@ -42,6 +42,9 @@ bool MenuLayer::init(bool showInterstitial, bool showIntro, bool lifeLost, const
     openOnEntry = open;
     GameManager* game = GameManager::getInstance();
     game->menuLayer = this;
+    // A link or another switch can take the player away from the chests with a prize or a refund on show. Every way
+    // back passes here, and a later pick would overwrite it, so it is paid before the meters read what is owned.
+    game->creditChestPrizeWaiting();
 
     querySocialNetwork();
     game->queryEventSchedule();
