@@ -87,7 +87,10 @@ void GameManager::setGoldHeartInventory(int hearts) {
 GameManager::RewardContent GameManager::getChestPrizeWaiting() const {
     const std::vector<std::string> fields = StringUtilities::split(saved::text(kDefaultsKeyChestPrizeWaiting), ",");
     if (fields.size() != 2) return {};
-    return {StringUtilities::stringToInt(fields[0]), fields[1]};
+    // Every prize and refund is worth something: a record that says otherwise is damaged and would take it away.
+    const int amount = StringUtilities::stringToInt(fields[0]);
+    if (amount <= 0) return {};
+    return {amount, fields[1]};
 }
 
 void GameManager::setChestPrizeWaiting(const RewardContent& prize) {

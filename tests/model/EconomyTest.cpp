@@ -131,6 +131,21 @@ TEST_F(EconomyTest, WhatTheChestGameOwesIsPaidOnceAtTheStartEvenDuringUnlimitedL
     EXPECT_EQ(game().getWallet(), gems);
 }
 
+TEST_F(EconomyTest, ADamagedChestRecordIsDroppedAndTakesNothingAway) {
+    game().setLives(4);
+    BoosterManager::getInstance()->setInventory(2, Booster::Rainbow);
+    const int gems = game().getWallet();
+    for (const char* record : {"-5,gems", "-10,lives", "-3,rainbow", "0,gems", "15", "15,gems,gems", ",lives"}) {
+        saved::commit(GameManager::kDefaultsKeyChestPrizeWaiting, record);
+        game().creditChestPrizeWaiting();
+        EXPECT_EQ(std::tuple(game().getWallet(), game().getLives(),
+                             BoosterManager::getInstance()->getInventory(Booster::Rainbow)),
+                  std::tuple(gems, 4, 2))
+            << record;
+        EXPECT_TRUE(saved::text(GameManager::kDefaultsKeyChestPrizeWaiting).empty()) << record;
+    }
+}
+
 TEST_F(EconomyTest, StoredDatesThatAreNoDatesAreWorthNothing) {
     game();
     saved::set(GameManager::kDefaultsKeyVIPExpirationDate, "2024-07-01");
