@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "ContentFolder.h"
 #include "bake/levels/LevelJobs.h"
 #include "bake/levels/LevelSource.h"
@@ -72,6 +74,19 @@ TEST_F(LevelAndStoryTest, ALevelBecomesTheDocumentThatTheGameReads) {
               std::tuple("ELEMENT_EGG", "ELEMENT_01", 10, ""));
 }
 
+TEST_F(LevelAndStoryTest, StarsWhoseMarksJustShowAGapAreKept) {
+    // With the third star at 300: a second star just far enough below it, or a first just far enough below the second.
+    for (const auto& [first, second] : {std::pair{100, 230}, std::pair{50, 120}}) {
+        const std::string before = "100 200";
+        std::string text = kLevel;
+        text.replace(text.find(before), before.size(), std::to_string(first) + " " + std::to_string(second));
+        const FileSet files = baked("levels/event2/003.level", text);
+        const LevelData level =
+            parseLevelDocument(files.at("EncryptedData/eventLevelLayouts_02_3.json"), 3).level.value();
+        EXPECT_EQ(std::pair(level.firstStarScore, level.secondStarScore), std::pair(first, second));
+    }
+}
+
 TEST_F(LevelAndStoryTest, RewritingALevelChangesNothing) {
     EXPECT_EQ(LevelSource::parse(kLevel, "sample").format(), kLevel);
 }
@@ -89,9 +104,12 @@ TEST_F(LevelAndStoryTest, ABadLevelIsRefusedWithItsFileAndTheReason) {
         {"red 10", "eggs 1", ": the goal eggs stands twice"},
         {"200 300", "300 300", ": the star scores do not rise"},
         {"100 200", "100 250",
-         ": the marks of the stars 100 250 300 would overlap on the score bar: two stand 16.6% of "
-         "it apart, and a mark is 18.6% wide"},
-        {"100 200", "150 200", ": the marks of the stars 150 200 300 would overlap"},
+         ": the marks of the stars 100 250 300 would stand too close on the score bar: the middles of two "
+         "stand 16.6% of it apart, and marks 18.6% wide need 23.2% to show a gap"},
+        {"100 200", "150 200", ": the marks of the stars 150 200 300 would stand too close"},
+        // Marks that clear each other by a little, but show no gap between them.
+        {"100 200", "100 235", ": the marks of the stars 100 235 300 would stand too close"},
+        {"100 200", "40 100", ": the marks of the stars 40 100 300 would stand too close"},
         {"green yellow ", "", ": at least three colours must fall"},
         {"#g", "#G", ": the grass cannot hold its gears"},
         {"#  #g", "#g #g", ": the grass cannot hold its gears"},

@@ -43,16 +43,16 @@ TEST(Tuning, GivesTheMovesThatMeetTheAim) {
 }
 
 TEST(Tuning, StarScoresRiseAndTheirMarksStandApart) {
-    EXPECT_EQ(starsFor({600, 900, 1000, 1210, 1300, 1490, 2000}), (std::array{400, 1350, 1700}));
+    EXPECT_EQ(starsFor({600, 900, 1000, 1210, 1300, 1490, 2000}), (std::array{400, 1450, 1900}));
     EXPECT_EQ(starsFor({20}), (std::array{50, 100, 150}));
     // Wins that score alike: the second star comes down and the third goes up, but one win still reaches it.
-    EXPECT_EQ(starsFor({1000, 1010, 1020, 1030, 1040, 1050}), (std::array{650, 850, 1050}));
-    EXPECT_EQ(starsFor({1000, 1000, 1000}), (std::array{600, 800, 1000}));
+    EXPECT_EQ(starsFor({1000, 1010, 1020, 1030, 1040, 1050}), (std::array{550, 800, 1050}));
+    EXPECT_EQ(starsFor({1000, 1000, 1000}), (std::array{500, 750, 1000}));
     // One win far above the rest would draw the third star up to it, leaving the first two marks close together
     // however low the first one goes, unless the second star moves up too.
     for (const std::vector<int>& scores :
          {std::vector{40, 45, 50}, std::vector{900, 3000, 3100, 9000}, std::vector{75, 80, 85, 90, 5000}}) {
-        EXPECT_FALSE(starMarksOverlap(starsFor(scores))) << testing::PrintToString(starsFor(scores));
+        EXPECT_FALSE(starMarksTooClose(starsFor(scores))) << testing::PrintToString(starsFor(scores));
     }
 }
 

@@ -15,14 +15,15 @@ constexpr int kSpareMoves = 12;
 /// Star scores are multiples of this.
 constexpr int kScoreStep = 50;
 constexpr int kLastSeed = 60;
-/// Where the marks of the score bar leave room, the second and third stars are the scores that these shares of the
-/// wins reach. The wins of most levels score too much alike for that, and spreading their stars apart gives more
-/// wins the second star and fewer the third; so these lie below a half and above a sixth, which all levels together
-/// then come near.
-constexpr double kSecondStarShare = 1.0 / 3;
-constexpr double kThirdStarShare = 1.0 / 4;
+/// The shares of wins that the second and third stars aim to be reached by. The wins of most levels score too much
+/// alike for their marks to stand a clear gap apart at the scores of these shares, and spreading the stars apart
+/// gives more wins the second star and fewer the third; so these aims lie far below a half and above a sixth, which
+/// all levels together then come near. Where a level's wins spread wide, the third star stands as close above the
+/// second as its mark allows.
+constexpr double kSecondStarShare = 1.0 / 4;
+constexpr double kThirdStarShare = 1.0 / 3;
 /// The third star is the scarcer, so a share of wins that it misses counts this many times more than the second's.
-constexpr double kThirdStarWeight = 2;
+constexpr double kThirdStarWeight = 1.5;
 
 int roundedScore(int score) {
     return (score + kScoreStep / 2) / kScoreStep * kScoreStep;
@@ -42,13 +43,13 @@ double shareReaching(int score, const std::vector<int>& sorted) {
 /// The lowest third star whose mark stands clear of this second star's.
 int thirdClearOf(int second) {
     int third = second + kScoreStep;
-    while (starMarksOverlap(std::array{second, third})) third += kScoreStep;
+    while (starMarksTooClose(std::array{second, third})) third += kScoreStep;
     return third;
 }
 
 /// The first star, lowered as far as it must be for its mark to stand clear of the second's, or as far as it goes.
 int firstClearOf(int first, int second, int third) {
-    while (first > kScoreStep && starMarksOverlap(std::array{first, second, third})) first -= kScoreStep;
+    while (first > kScoreStep && starMarksTooClose(std::array{first, second, third})) first -= kScoreStep;
     return first;
 }
 
@@ -71,7 +72,7 @@ std::array<int, 3> starsFor(std::vector<int> scores) {
     for (int second = first + kScoreStep; second <= highestSecond; second += kScoreStep) {
         const int third = std::max(thirdClearOf(second), aimedThird);
         const std::array candidate{firstClearOf(first, second, third), second, third};
-        if (starMarksOverlap(candidate) && second < highestSecond) continue;
+        if (starMarksTooClose(candidate) && second < highestSecond) continue;
         const double reachingThird = shareReaching(third, scores);
         const double miss = std::abs(shareReaching(second, scores) - kSecondStarShare) +
                             kThirdStarWeight * std::abs(reachingThird - kThirdStarShare);

@@ -22,6 +22,6 @@ float narrowestStarMarkGap(std::span<const int> starScores) {
     return narrowest;
 }
 
-bool starMarksOverlap(std::span<const int> starScores) {
-    return narrowestStarMarkGap(starScores) < kStarMarkWidth;
+bool starMarksTooClose(std::span<const int> starScores) {
+    return narrowestStarMarkGap(starScores) < kStarMarkSpacing;
 }

@@ -104,11 +104,12 @@ void checkCells(const LevelSource& level, const Cells& cells) {
 
 std::string starMarksComplaint(const std::array<int, 3>& stars) {
     constexpr float kPercent = 100;
-    std::array<char, 160> text{};
+    std::array<char, 224> text{};
     std::snprintf(text.data(), text.size(),
-                  "the marks of the stars %d %d %d would overlap on the score bar: two stand %.1f%% of it apart, "
-                  "and a mark is %.1f%% wide",
-                  stars[0], stars[1], stars[2], kPercent * narrowestStarMarkGap(stars), kPercent * kStarMarkWidth);
+                  "the marks of the stars %d %d %d would stand too close on the score bar: the middles of two stand "
+                  "%.1f%% of it apart, and marks %.1f%% wide need %.1f%% to show a gap",
+                  stars[0], stars[1], stars[2], kPercent * narrowestStarMarkGap(stars), kPercent * kStarMarkWidth,
+                  kPercent * kStarMarkSpacing);
     return text.data();
 }
 
@@ -133,7 +134,7 @@ void checkLevel(const LevelSource& level) {
     require(level.aim > 0 && level.aim <= 100, "the aim is a percentage from 1 to 100");
     require(0 < level.stars[0] && level.stars[0] < level.stars[1] && level.stars[1] < level.stars[2],
             "the star scores do not rise");
-    if (starMarksOverlap(level.stars)) throw std::runtime_error(starMarksComplaint(level.stars));
+    if (starMarksTooClose(level.stars)) throw std::runtime_error(starMarksComplaint(level.stars));
     require(std::ranges::count_if(kColourWords, colourFalls) >= kFewestColours, "at least three colours must fall");
     checkCells(level, cells);
     checkGears(level, cells);

@@ -18,8 +18,8 @@ Job levelJob(const std::string& file) {
     const LevelId id = LevelId::ofFile(file);
     const std::string text = readFile(file);
     const std::string path = documentPath(id);
-    // The check depends on the width of the score bar's marks.
-    const std::string marks = "marks " + std::to_string(kStarMarkWidth);
+    // The check depends on the width and spacing of the score bar's marks.
+    const std::string marks = "marks " + std::to_string(kStarMarkWidth) + " " + std::to_string(kStarMarkSpacing);
     return {"level " + id.name(), joined({path, packagingRecipe(), marks, text}, "\n"), [=] {
                 const LevelSource level = LevelSource::parse(text, file);
                 blaming(file, [&] { checkLevel(level); });
