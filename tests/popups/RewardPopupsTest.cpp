@@ -83,6 +83,22 @@ TEST_F(RewardPopupsTest, NoKillPaysTheDayTwiceOrTakesItUnpaid) {
     EXPECT_EQ(disk.back(), std::pair(5, 1));
 }
 
+TEST_F(RewardPopupsTest, NoKillPaysADayOfTwoPrizesInPart) {
+    game->dailyRewards = {{"1", "box", "5", "Gem", "1", "Shuffle"}};
+    const int shuffles = boosters->getInventory(Booster::Shuffle);
+    CommonPopups::showDailyRewardsCalendar();
+    choose("COLLECT");
+    const auto disk = seenAfterEachFlush<std::tuple<int, int, int>>(
+        [&] { choose("OK"); },
+        [] {
+            return std::tuple(saved::number(GameManager::kDefaultsKeyWallet),
+                              BoosterManager::getInstance()->getInventory(Booster::Shuffle),
+                              saved::number(GameManager::kDefaultsKeyDailyRewardLastAwardedNumber));
+        });
+    EXPECT_THAT(disk, Each(AnyOf(std::tuple(0, shuffles, 0), std::tuple(5, shuffles + 1, 1))));
+    EXPECT_EQ(disk.back(), std::tuple(5, shuffles + 1, 1));
+}
+
 TEST_F(RewardPopupsTest, APrizeThatWasPaidOverItsHeadIsNotPaidAgain) {
     CommonPopups::showDailyRewardsCalendar();
     choose("COLLECT");
