@@ -24,6 +24,13 @@ protected:
         const std::vector<bool> chests = game->getTreasureChestLevels();
         return static_cast<int>(std::ranges::find(chests, true) - chests.begin()) + 1;
     }
+    /// 0 when no chest holds such a gift.
+    int firstChestLevelWith(GameManager::RewardContent::Kind kind) const {
+        for (int level = 1; level <= game->getTotalLevels(); ++level) {
+            if (game->getChestRewardContent(level).kind == kind) return level;
+        }
+        return 0;
+    }
 };
 
 TEST_F(EntranceTest, GoesOnHoweverItsPopupsAreDismissed) {
@@ -130,6 +137,31 @@ TEST_F(EntranceTest, TheFirstChestGivesItsGiftAndTenGemsBeforeTheLevelOpens) {
     tapText("CONTINUE");
     waitForPopup("Level " + std::to_string(level));
     EXPECT_EQ(scriptedJava().callsTo("showChartboostInterstitial").size(), 1u);
+}
+
+TEST_F(EntranceTest, LivesFromAChestOpenedDuringUnlimitedLivesAreThereWhenTheyEnd) {
+    const int level = firstChestLevelWith(GameManager::RewardContent::Kind::Lives);
+    ASSERT_GT(level, 0) << "no chest holds lives";
+    const int prize = game->getChestRewardContent(level).amount;
+    justWon(level - 1);
+    // As a large pack of gems gives them.
+    game->setLivesUnlimited();
+    const int stored = game->getLivesFromDefaults();
+    openMap(*this);
+    waitForPopup("Free Lives!");
+    EXPECT_EQ(game->getLives(), 5) << "unlimited lives count as five";
+    tapText("CONTINUE");
+    waitForPopup("Level " + std::to_string(level));
+    pressBackKey();
+    advance(1);
+
+    skipTime(2 * kSecondsPerHour + 1);
+    advance(3);
+    EXPECT_EQ(game->getLives(), stored + prize);
+    Meter* meter = livesMeter();
+    ASSERT_TRUE(meter);
+    EXPECT_FALSE(meter->isUnlimited());
+    EXPECT_THAT(visibleTexts(meter), testing::Contains(std::to_string(stored + prize)));
 }
 
 TEST_F(EntranceTest, TheLastLevelsStoryPlaysOnce) {

@@ -5,6 +5,7 @@
 #include "support/HarnessTest.h"
 #include "support/MapSetup.h"
 #include "ui/PopupManager.h"
+#include "ui/widgets/Meter.h"
 
 /// The launched game, on its splash screen.
 class MapTest : public HarnessTest {
@@ -26,6 +27,13 @@ protected:
     void waitForPopup(const std::string& text) {
         waitFor([&] { return popupShows(text); });
         advance(1);
+    }
+
+    /// The frontmost lives meter on screen, or null.
+    static Meter* livesMeter() {
+        const std::vector<Meter*> meters = findNodes<Meter>();
+        const auto lives = std::ranges::find(meters.rbegin(), meters.rend(), Meter::Type::Lives, &Meter::type);
+        return lives == meters.rend() ? nullptr : *lives;
     }
 
     static float screenYOf(int level) {
