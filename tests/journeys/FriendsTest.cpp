@@ -71,6 +71,32 @@ TEST_F(FriendsTest, AMemberWithUnlimitedLivesKeepsAGiftForLater) {
     EXPECT_EQ(requests().size(), 2u);
 }
 
+TEST_F(FriendsTest, ALifeAcceptedAsUnlimitedLivesBeginIsThereWhenTheyEnd) {
+    logIn();
+    game->unlimitedLivesSchedule = {{"2024-06-12", "12:30:00", "2024-06-12", "12:40:00"}};
+    game->unlimitedLivesScheduleValid = true;
+    const auto [start, end] = game->getUnlimitedLivesTime();
+    ASSERT_LT(currentTime(), start - 60);
+    manualClock().set(start - 60);
+    game->setLives(2);
+    // The inbox was opened before the window, so its gift still offers ACCEPT; the map's meter counts on.
+    openInbox();
+    skipTime(60);
+    ASSERT_GT(game->getSecondsUntilUnlimitedLivesEnds(), 0);
+    tapText("ACCEPT");
+    advance(2);
+    EXPECT_EQ(game->getLives(), 5) << "unlimited lives count as five";
+    EXPECT_EQ(requests().size(), 1u);
+    chooseFrame("UI_button_close");
+
+    manualClock().set(end + 1);
+    advance(3);
+    EXPECT_EQ(game->getLives(), 3);
+    Meter* meter = livesMeter();
+    ASSERT_TRUE(meter);
+    EXPECT_THAT(visibleTexts(meter), testing::Contains("3"));
+}
+
 TEST_F(FriendsTest, AWinCarriesThePlayerPastAFriend) {
     javaSide.friends = {{"1001", "Maple Quill", "10,20"}, {"1002", "Otto Bramble", "10,9000000"}};
     logIn();
