@@ -222,6 +222,52 @@ INSTANTIATE_TEST_SUITE_P(LeftScreenTest, ALinkDuringAVideo,
 
 namespace {
 
+/// A link followed while "Thanks!" waits for the player, to a map that opens a popup of its own in place of it.
+struct LinkPastTheReward {
+    const char* link;
+    /// The title of the popup that the map opens.
+    const char* opened;
+};
+
+class ALinkPastTheVideosReward : public LeftScreenTest, public testing::WithParamInterface<LinkPastTheReward> {};
+
+TEST_P(ALinkPastTheVideosReward, StartsNoLevelUntilThePlayerAnswersIt) {
+    // The map has a day of the calendar to show.
+    game->setShowDailyRewards(true);
+    game->getAvailableDailyReward();
+    openVideoOffer();
+    if (HasFatalFailure()) return;
+    choose("Watch Ad");
+    waitForPopup("Thanks!");
+    const WeakPtr<Node> thanks = popups->currentPopup();
+
+    game->deepLinkTo(GetParam().link);
+    waitFor([] { return findNode<MenuLayer>() != nullptr; });
+    const WeakPtr<MenuLayer> map = findNode<MenuLayer>();
+    advance(3);
+    EXPECT_TRUE(map && !LoadingLayer::isBusy && !findNode<GameplayLayer>()) << "a level that nobody asked for";
+    EXPECT_TRUE(popupShows(GetParam().opened)) << testing::PrintToString(visibleTexts(popups->currentPopup()));
+    EXPECT_TRUE(thanks && thanks->isRunning()) << "the reward waits for the player's answer";
+
+    backThroughNewsTo("Thanks!");
+    choose("OK");
+    waitForNode<LoadingLayer>();
+    EXPECT_TRUE(boosters()->getActive(Booster::UnityAds)) << "the free booster";
+    const GameplayLayer* level = waitForLevel();
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->level, kLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(LeftScreenTest, ALinkPastTheVideosReward,
+                         testing::Values(LinkPastTheReward{GameManager::kLinkMap, "Daily Reward"},
+                                         LinkPastTheReward{GameManager::kLinkDailyReward, "Daily Reward"},
+                                         LinkPastTheReward{GameManager::kLinkCharacterCollection, "Characters"}),
+                         [](const auto& info) { return std::string(info.param.link); });
+
+}  // namespace
+
+namespace {
+
 class ALinkDuringAPurchase : public LeftScreenTest, public testing::WithParamInterface<const char*> {};
 
 /// The gems are the player's once the store has taken the money, whichever screen is shown when it answers.
