@@ -116,8 +116,10 @@ const ScreenPopup kScreenPopups[] = {
     {"EventFailed", &LeftScreenTest::openEventFailed, "TRY AGAIN"},
 };
 
-const char* const kDestinations[] = {GameManager::kLinkMap, GameManager::kLinkGemShop, GameManager::kLinkDailyReward,
-                                     GameManager::kLinkCharacterCollection};
+/// The links to the calendar and the collection are not among them: the map opens either in place of whatever popup
+/// is up, so that after them no popup of the screen left behind can be reached, whether or not it goes with its
+/// screen. What does stay through them, a popup that answers to no screen, is tried against them below.
+const char* const kDestinations[] = {GameManager::kLinkMap, GameManager::kLinkGemShop};
 
 class ALinkAwayFrom : public LeftScreenTest,
                       public testing::WithParamInterface<std::tuple<ScreenPopup, const char*>> {};
