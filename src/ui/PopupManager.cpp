@@ -90,7 +90,9 @@ void PopupManager::show(Node* popup, PopupOptions options, Side side) {
 
     if (!current_.node) {
         if (livesMeter_) livesMeter_->removeFromParent();
-    } else if (options.stackOnTop) {
+    } else if (options.stackOnTop || current_.outlivesScreen) {
+        // A popup that answers to no screen is the player's to answer: one shown in its place would run that answer
+        // without them, so it waits under the newcomer instead.
         stackCurrentPopup();
     } else {
         sendCurrentPopupOff(exitSide(current_.node));

@@ -9,7 +9,7 @@
 class Meter;
 
 struct PopupOptions {
-    /// Whether the popup on screen waits under this one, or is dismissed.
+    /// Whether the popup on screen waits under this one, or is dismissed. One that outlives its screen always waits.
     bool stackOnTop = false;
     bool showGemsMeter = false;
     /// Runs when the popup has arrived.
@@ -20,8 +20,8 @@ struct PopupOptions {
     std::string name;
     /// The least scale wanted, as far as the screen has room for it.
     float preferredScale = 0;
-    /// A notice or a gift that answers to no screen, and so stays in front of the next one. Every other popup is the
-    /// screen's own, and leaves with it.
+    /// A notice or a gift that answers to no screen, and so stays in front of the next one, and is never replaced:
+    /// only the player answers it. Every other popup is the screen's own, and leaves with it.
     bool outlivesScreen = false;
 };
 

@@ -116,8 +116,10 @@ const ScreenPopup kScreenPopups[] = {
     {"EventFailed", &LeftScreenTest::openEventFailed, "TRY AGAIN"},
 };
 
-const char* const kDestinations[] = {GameManager::kLinkMap, GameManager::kLinkGemShop, GameManager::kLinkDailyReward,
-                                     GameManager::kLinkCharacterCollection};
+/// The links to the calendar and the collection are not among them: the map opens either in place of whatever popup
+/// is up, so that after them no popup of the screen left behind can be reached, whether or not it goes with its
+/// screen. What does stay through them, a popup that answers to no screen, is tried against them below.
+const char* const kDestinations[] = {GameManager::kLinkMap, GameManager::kLinkGemShop};
 
 class ALinkAwayFrom : public LeftScreenTest,
                       public testing::WithParamInterface<std::tuple<ScreenPopup, const char*>> {};
@@ -217,6 +219,52 @@ TEST_P(ALinkDuringAVideo, KeepsTheRewardThatWasWatchedFor) {
 INSTANTIATE_TEST_SUITE_P(LeftScreenTest, ALinkDuringAVideo,
                          testing::Values(VideoMoment{"WhileItPlays", false}, VideoMoment{"OnItsReward", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+/// A link followed while "Thanks!" waits for the player, to a map that opens a popup of its own in place of it.
+struct LinkPastTheReward {
+    const char* link;
+    /// The title of the popup that the map opens.
+    const char* opened;
+};
+
+class ALinkPastTheVideosReward : public LeftScreenTest, public testing::WithParamInterface<LinkPastTheReward> {};
+
+TEST_P(ALinkPastTheVideosReward, StartsNoLevelUntilThePlayerAnswersIt) {
+    // The map has a day of the calendar to show.
+    game->setShowDailyRewards(true);
+    game->getAvailableDailyReward();
+    openVideoOffer();
+    if (HasFatalFailure()) return;
+    choose("Watch Ad");
+    waitForPopup("Thanks!");
+    const WeakPtr<Node> thanks = popups->currentPopup();
+
+    game->deepLinkTo(GetParam().link);
+    waitFor([] { return findNode<MenuLayer>() != nullptr; });
+    const WeakPtr<MenuLayer> map = findNode<MenuLayer>();
+    advance(3);
+    EXPECT_TRUE(map && !LoadingLayer::isBusy && !findNode<GameplayLayer>()) << "a level that nobody asked for";
+    EXPECT_TRUE(popupShows(GetParam().opened)) << testing::PrintToString(visibleTexts(popups->currentPopup()));
+    EXPECT_TRUE(thanks && thanks->isRunning()) << "the reward waits for the player's answer";
+
+    backThroughNewsTo("Thanks!");
+    choose("OK");
+    waitForNode<LoadingLayer>();
+    EXPECT_TRUE(boosters()->getActive(Booster::UnityAds)) << "the free booster";
+    const GameplayLayer* level = waitForLevel();
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->level, kLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(LeftScreenTest, ALinkPastTheVideosReward,
+                         testing::Values(LinkPastTheReward{GameManager::kLinkMap, "Daily Reward"},
+                                         LinkPastTheReward{GameManager::kLinkDailyReward, "Daily Reward"},
+                                         LinkPastTheReward{GameManager::kLinkCharacterCollection, "Characters"}),
+                         [](const auto& info) { return std::string(info.param.link); });
 
 }  // namespace
 

@@ -5,29 +5,41 @@
 using ContinuationTest = PopupTest;
 
 TEST_F(ContinuationTest, RunsExactlyOnceHoweverAPopupIsDismissed) {
-    const std::vector<std::pair<void (*)(Callback), std::string>> notices = {
+    const struct {
+        void (*show)(Callback);
+        std::string button;
+        /// A notice that answers to no screen waits under another popup for the player's own answer.
+        bool outlivesScreen = false;
+    } notices[] = {
         {CommonPopups::showNoConnection, "OK"},
         {CommonPopups::showRefundNotification, "CONTINUE"},
         {CommonPopups::showNewUpdateAvailable, "UPDATE NOW"},
-        {CommonPopups::showIAPFailed, "OK"},
-        {CommonPopups::showIAPSucceeded, "OK"},
-        {CommonPopups::showNewDataLoadedFromServer, "OK"},
+        {CommonPopups::showIAPFailed, "OK", true},
+        {CommonPopups::showIAPSucceeded, "OK", true},
+        {CommonPopups::showNewDataLoadedFromServer, "OK", true},
         {[](Callback onClose) { GemsShopPopup::showGemsShop(true, onClose); }, ""},
     };
     for (const auto& notice : notices) {
+        const auto answer = [&] { notice.button.empty() ? closePopup() : choose(notice.button); };
         const std::map<std::string, Callback> waysOut = {
-            {"its button", [&] { notice.second.empty() ? closePopup() : choose(notice.second); }},
+            {"its button", answer},
             {"the back key", [&] { pressBackKey(); }},
             {"another popup", CommonPopups::showSyncFailed},
         };
         for (const auto& [way, leave] : waysOut) {
             int runs = 0;
-            notice.first([&] { ++runs; });
+            notice.show([&] { ++runs; });
             settle();
             SCOPED_TRACE(testing::PrintToString(visibleTexts()) + " left by " + way);
             EXPECT_EQ(runs, 0);
             leave();
             settle();
+            if (way == "another popup" && notice.outlivesScreen) {
+                EXPECT_EQ(runs, 0);
+                popups->dismissPopup();
+                answer();
+                settle();
+            }
             EXPECT_EQ(runs, 1);
             popups->dismissPopup();
             settle();

@@ -76,9 +76,14 @@ TEST_F(SuppliesTest, GiftsAreCreditedAtOnceAndGoOnAfterTheBackKey) {
     EXPECT_EQ(boosters->getInventory(Booster::Sword), 3);
     EXPECT_EQ(game->getWallet(), 15);
     EXPECT_EQ(game->getLives(), 6);
-    pressBackKey();
-    settle();
+    // Each gift waits under the next for its own answer.
+    EXPECT_THAT(answers, IsEmpty());
+    for (int gift = 0; gift < 4; ++gift) {
+        pressBackKey();
+        settle();
+    }
     EXPECT_THAT(answers, ElementsAre(true, true, true, true));
+    EXPECT_FALSE(popups->currentPopup());
 }
 
 using GemShopTest = PopupTest;

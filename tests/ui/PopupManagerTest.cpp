@@ -137,6 +137,21 @@ TEST_F(PopupManagerTest, ReplacingTheTopOfAStackKeepsWhatIsBeneath) {
     EXPECT_TRUE(screenTakesTouches());
 }
 
+TEST_F(PopupManagerTest, APopupThatOutlivesItsScreenWaitsUnderOneShownInItsPlaceForItsOwnAnswer) {
+    Node* notice = showAndWait("Notice", {.outlivesScreen = true});
+    showAndWait("B");
+    EXPECT_EQ(popups->currentPopupName(), "B");
+    EXPECT_TRUE(notice->isRunning());
+    EXPECT_TRUE(events.empty()) << testing::PrintToString(events);
+
+    for (int popup = 0; popup < 2; ++popup) {
+        tapText("OK");
+        advance(1);
+    }
+    EXPECT_THAT(events, ElementsAre("B tapped", "B closed", "Notice tapped", "Notice closed"));
+    EXPECT_TRUE(screenTakesTouches());
+}
+
 TEST_F(PopupManagerTest, AScreensOwnPopupsLeaveWithItUnansweredAndANoticeStaysInFront) {
     showAndWait("A");
     showAndWait("Notice", {.stackOnTop = true, .outlivesScreen = true});
