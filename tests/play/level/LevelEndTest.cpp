@@ -1,3 +1,4 @@
+#include "model/utilities/Calendar.h"
 #include "play/level/LevelTest.h"
 #include "play/level/ResultsPopup.h"
 #include "screens/friends/RankingUpLayer.h"
@@ -31,6 +32,19 @@ TEST_F(LevelEnd, AWinTurnsSpareMovesIntoPointsAndGivesTheLifeBack) {
     const WeakPtr<GameplayLayer> finished = screen;
     tapText("NEXT");
     waitFor([&] { return !finished; });
+}
+
+TEST_F(LevelEnd, AWinGivesBackOnlyALifeThatItsFirstMoveTook) {
+    game->setLives(3);
+    game->setLivesUnlimited();
+    play(redPiecesLevel(6));
+    ASSERT_TRUE(bot.playMove(*screen));
+    // The unlimited time ends while the level is played.
+    skipTime(3 * kSecondsPerHour);
+    EXPECT_EQ(game->getLives(), 5);
+
+    ASSERT_EQ(bot.playLevel().outcome, Outcome::Won);
+    EXPECT_EQ(game->getLives(), 5);
 }
 
 TEST_F(LevelEnd, AFifteenthLevelAsksForAReviewOnTheWayToTheMap) {
