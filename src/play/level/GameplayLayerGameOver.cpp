@@ -136,6 +136,9 @@ void GameplayLayer::saveWin() {
     const saved::Together win;
     savedWin.previousBest = std::max(game->getScore(level), 0);
     savedWin.goldHeartOnOffer = game->getGoldHeartAvailable(level);
+    // The move that meets the goals may clear its goop or blockers before its match reaches the first-move hook,
+    // which would then take a life that this win had already settled.
+    grid->setPlayerHasPlayedTheLevel(true);
     if (grid->lifeTaken) game->setLives(game->getLives() + 1);
     savedWin.reviewWanted = game->registerLevelAttempted(true, level, boostersUsed);
     game->setLastLevel(level, game->setScore(score, level));

@@ -47,6 +47,20 @@ TEST_F(LevelEnd, AWinGivesBackOnlyALifeThatItsFirstMoveTook) {
     EXPECT_EQ(game->getLives(), 5);
 }
 
+TEST_F(LevelEnd, AFirstMoveThatMeetsTheGoalsCostsNoLife) {
+    // Only red lines up, and its match clears the one goop, which is counted before the match is.
+    LevelData data = sampleLevel({"1j,1,3,1", "4,5,4,5", "5,3,5,3", "2,3,4,3"});
+    data.goalType1 = "GOOP_NORMAL";
+    data.goalAmount1 = 1;
+    play(data);
+    ASSERT_TRUE(bot.playMove(*screen));
+    ASSERT_TRUE(screen->goalReached);
+    EXPECT_EQ(game->getLives(), 5);
+
+    ASSERT_EQ(bot.playLevel().outcome, Outcome::Won);
+    EXPECT_EQ(game->getLives(), 5);
+}
+
 TEST_F(LevelEnd, AFifteenthLevelAsksForAReviewOnTheWayToTheMap) {
     constexpr int kFifteenth = 75;
     winLevelsBefore(kFifteenth);
