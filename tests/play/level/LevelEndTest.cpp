@@ -1,3 +1,4 @@
+#include "model/Settings.h"
 #include "model/utilities/Calendar.h"
 #include "play/level/LevelTest.h"
 #include "play/level/ResultsPopup.h"
@@ -59,6 +60,21 @@ TEST_F(LevelEnd, AFirstMoveThatMeetsTheGoalsCostsNoLife) {
 
     ASSERT_EQ(bot.playLevel().outcome, Outcome::Won);
     EXPECT_EQ(game->getLives(), 5);
+}
+
+TEST_F(LevelEnd, AWinIsReportedOnce) {
+    scriptedJava().answer("checkFacebookEnabled", true);
+    settings().statisticsHost = "statistics.invalid";
+    play(redPiecesLevel(6));
+    ASSERT_EQ(bot.playLevel().outcome, Outcome::Won);
+
+    EXPECT_THAT(scriptedJava().callsTo("logLevelCompleted"), testing::SizeIs(1));
+    const std::vector<JavaCall> completions = scriptedJava().callsTo("logLevelCompletedNew");
+    ASSERT_THAT(completions, testing::SizeIs(1));
+    EXPECT_EQ(completions.front().arguments.at(2), JavaValue(true));
+    for (const char* report : {"/jfsavgstars/", "/jfsdata/", "/jfsmlbyuser/"}) {
+        EXPECT_THAT(scriptedHttp().requestsTo(report), testing::SizeIs(1)) << report;
+    }
 }
 
 TEST_F(LevelEnd, AFifteenthLevelAsksForAReviewOnTheWayToTheMap) {
