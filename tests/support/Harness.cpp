@@ -150,6 +150,13 @@ void Harness::enterBackground() {
     store().flush();
 }
 
+void Harness::closeWindow() {
+    enterBackground();
+    director().endScene();
+    application_.reset();
+    store().flush();
+}
+
 void Harness::enterForeground() {
     if (application_) application_->applicationWillEnterForeground();
 }

@@ -102,6 +102,8 @@ public:
     void pressBackKey();
     void enterBackground();
     void enterForeground();
+    /// What closing the desktop's window does: the game goes to the background, and then it ends.
+    void closeWindow();
 
     // The outside world. The clock, audio, HTTP and Java side can be scripted before the start.
 

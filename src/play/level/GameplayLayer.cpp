@@ -97,6 +97,7 @@ void GameplayLayer::setupNewGame() {
     moves = game->getStartingMoves(level);
     score = movesLeftAtGoal = boostersUsed = continuesUsed = 0;
     gameOverShown = goalReached = false;
+    savedWin = {};
     spendExtraMovesBooster();
     setupGoals();
 

@@ -79,6 +79,16 @@ public:
     /// Unless `final`, a player who has run out of moves is first offered more.
     void showGameOver(bool final) override;
 
+    /// The win is saved the moment the goals are met, so that the screen may end in any way before its results.
+    /// The results weigh it against what the player had before.
+    struct SavedWin {
+        bool saved = false;
+        int previousBest = 0;
+        bool goldHeartOnOffer = false;
+        bool goldHeartAwarded = false;
+        bool reviewWanted = false;
+    };
+
     HUDLayer* hud = nullptr;
     GridLayer* grid = nullptr;
     MenuItemSpriteFeedback* menuButton = nullptr;
@@ -99,6 +109,7 @@ public:
     /// The newest word that is still on screen.
     WeakPtr<Node> wordNode;
     WeakPtr<DialogLayer> levelDialog;
+    SavedWin savedWin;
 
 private:
     enum ZOrder { kZBackground, kZCheerleader, kZSnow, kZGrid, kZHud, kZDialog = 6, kZWord = 10 };
@@ -139,7 +150,9 @@ private:
 
     LevelResult judgeLevel() const;
     void offerExtraMoves();
-    void saveWin(LevelResult& result);
+    void saveWin();
+    void raiseSavedWin(LevelResult& result);
+    void awardGoldHeartOnce();
     void reportResult(const LevelResult& result) const;
     void reportGoalsLeft() const;
     void presentResults(const LevelResult& result);

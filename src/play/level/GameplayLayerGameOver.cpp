@@ -68,12 +68,14 @@ void GameplayLayer::showGameOver(bool final) {
     auto* game = GameManager::getInstance();
     if (game->currentEvent > 0) game->setEventNeedsToBeFailed(0);
 
+    // Play saved the win when the goals were met; a level ended from outside play may not have.
+    if (goalsAreMet()) saveWin();
     LevelResult result = judgeLevel();
     if (!result.won && !final) {
         offerExtraMoves();
         return;
     }
-    if (result.won) saveWin(result);
+    if (result.won) raiseSavedWin(result);
     SoundManager::playEffect(result.won ? "Audio/you_win" : "Audio/you_lose");
     reportResult(result);
 
@@ -93,9 +95,9 @@ LevelResult GameplayLayer::judgeLevel() const {
                        .inEvent = game->currentEvent > 0,
                        .won = goalsAreMet(),
                        .score = score,
-                       .previousBest = std::max(game->getScore(level), 0),
+                       .previousBest = savedWin.saved ? savedWin.previousBest : std::max(game->getScore(level), 0),
                        .stars = static_cast<int>(firstMissed - starScores.begin())};
-    if (game->getGoldHeartAvailable(level)) {
+    if (savedWin.saved ? savedWin.goldHeartOnOffer : game->getGoldHeartAvailable(level)) {
         result.goldHeart = score >= starScores.back() ? LevelResult::GoldHeart::Earned : LevelResult::GoldHeart::Missed;
     }
     if (result.won) return result;
@@ -126,15 +128,39 @@ void GameplayLayer::offerExtraMoves() {
     CommonPopups::showOutOfMoves(level, continuesUsed, whileAlive(this, onAnswer));
 }
 
-void GameplayLayer::saveWin(LevelResult& result) {
+/// Everything the win earns, but what the bonus phase adds to the score, in one flush: a kill from here on finds the
+/// level won, the next one open and the first move's life given back.
+void GameplayLayer::saveWin() {
+    if (std::exchange(savedWin.saved, true)) return;
     auto* game = GameManager::getInstance();
-    // The stars mark the gold heart as won, so the heart goes in their flush, or a kill between them would lose it.
     const saved::Together win;
-    // The first move took a life.
-    game->setLives(game->getLives() + 1);
-    result.reviewWanted = game->registerLevelAttempted(true, level, boostersUsed);
+    savedWin.previousBest = std::max(game->getScore(level), 0);
+    savedWin.goldHeartOnOffer = game->getGoldHeartAvailable(level);
+    // The move that meets the goals may clear its goop or blockers before its match reaches the first-move hook,
+    // which would then take a life that this win had already settled.
+    grid->setPlayerHasPlayedTheLevel(true);
+    if (grid->lifeTaken) game->setLives(game->getLives() + 1);
+    savedWin.reviewWanted = game->registerLevelAttempted(true, level, boostersUsed);
     game->setLastLevel(level, game->setScore(score, level));
-    if (result.goldHeart == LevelResult::GoldHeart::Earned) awardGoldHeart(level);
+    // The first move marked an event level that was never won to fail the event at the next start.
+    if (game->currentEvent > 0) game->setEventNeedsToBeFailed(0);
+    awardGoldHeartOnce();
+}
+
+/// The bonus phase's points may raise the score, the stars and so earn the gold heart.
+void GameplayLayer::raiseSavedWin(LevelResult& result) {
+    // The stars mark the gold heart as won, so the heart goes in their flush, or a kill between them would lose it.
+    const saved::Together raise;
+    GameManager::getInstance()->setScore(score, level);
+    awardGoldHeartOnce();
+    result.reviewWanted = savedWin.reviewWanted;
+}
+
+void GameplayLayer::awardGoldHeartOnce() {
+    if (!savedWin.goldHeartOnOffer || savedWin.goldHeartAwarded) return;
+    if (score < GameManager::getInstance()->getScoreGoal(level).back()) return;
+    savedWin.goldHeartAwarded = true;
+    awardGoldHeart(level);
 }
 
 void GameplayLayer::reportResult(const LevelResult& result) const {

@@ -136,6 +136,7 @@ void GameplayLayer::addExtraMoves() {
 void GameplayLayer::checkForLevelCompletion() {
     if (goalReached || !goalsAreMet()) return;
     goalReached = true;
+    saveWin();
     if (targetScore > 0) hud->showScoreGoalCompleteEffect();
 
     movesLeftAtGoal = moves;

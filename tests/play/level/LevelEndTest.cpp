@@ -1,3 +1,5 @@
+#include "model/Settings.h"
+#include "model/utilities/Calendar.h"
 #include "play/level/LevelTest.h"
 #include "play/level/ResultsPopup.h"
 #include "screens/friends/RankingUpLayer.h"
@@ -31,6 +33,48 @@ TEST_F(LevelEnd, AWinTurnsSpareMovesIntoPointsAndGivesTheLifeBack) {
     const WeakPtr<GameplayLayer> finished = screen;
     tapText("NEXT");
     waitFor([&] { return !finished; });
+}
+
+TEST_F(LevelEnd, AWinGivesBackOnlyALifeThatItsFirstMoveTook) {
+    game->setLives(3);
+    game->setLivesUnlimited();
+    play(redPiecesLevel(6));
+    ASSERT_TRUE(bot.playMove(*screen));
+    // The unlimited time ends while the level is played.
+    skipTime(3 * kSecondsPerHour);
+    EXPECT_EQ(game->getLives(), 5);
+
+    ASSERT_EQ(bot.playLevel().outcome, Outcome::Won);
+    EXPECT_EQ(game->getLives(), 5);
+}
+
+TEST_F(LevelEnd, AFirstMoveThatMeetsTheGoalsCostsNoLife) {
+    // Only red lines up, and its match clears the one goop, which is counted before the match is.
+    LevelData data = sampleLevel({"1j,1,3,1", "4,5,4,5", "5,3,5,3", "2,3,4,3"});
+    data.goalType1 = "GOOP_NORMAL";
+    data.goalAmount1 = 1;
+    play(data);
+    ASSERT_TRUE(bot.playMove(*screen));
+    ASSERT_TRUE(screen->goalReached);
+    EXPECT_EQ(game->getLives(), 5);
+
+    ASSERT_EQ(bot.playLevel().outcome, Outcome::Won);
+    EXPECT_EQ(game->getLives(), 5);
+}
+
+TEST_F(LevelEnd, AWinIsReportedOnce) {
+    scriptedJava().answer("checkFacebookEnabled", true);
+    settings().statisticsHost = "statistics.invalid";
+    play(redPiecesLevel(6));
+    ASSERT_EQ(bot.playLevel().outcome, Outcome::Won);
+
+    EXPECT_THAT(scriptedJava().callsTo("logLevelCompleted"), testing::SizeIs(1));
+    const std::vector<JavaCall> completions = scriptedJava().callsTo("logLevelCompletedNew");
+    ASSERT_THAT(completions, testing::SizeIs(1));
+    EXPECT_EQ(completions.front().arguments.at(2), JavaValue(true));
+    for (const char* report : {"/jfsavgstars/", "/jfsdata/", "/jfsmlbyuser/"}) {
+        EXPECT_THAT(scriptedHttp().requestsTo(report), testing::SizeIs(1)) << report;
+    }
 }
 
 TEST_F(LevelEnd, AFifteenthLevelAsksForAReviewOnTheWayToTheMap) {
