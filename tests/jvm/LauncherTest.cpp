@@ -45,8 +45,11 @@ TEST_F(Launcher, HelpAndVersionNeedNoDisplayAndSaveNothing) {
 TEST_F(Launcher, RefusesBadInputInOneLine) {
     expectRefusal(game("--fast"), "--fast");
     expectRefusal(game("--data-dir"), "needs a value");
-    for (const std::string size : {"big", "0x0", "960x540", "540x99999999999"})
+    // Wider than 3:4, square, narrower than 9:21, lying down.
+    for (const std::string size : {"big", "0x0", "540x719", "540x540", "540x1261", "960x540", "540x99999999999"})
         expectRefusal(game("--size " + size), size);
+    for (const std::string platform : {"FOO", "ios"}) expectRefusal(game("--platform " + platform), platform);
+    for (const std::string link : {"foo", "Map", "gemshop2"}) expectRefusal(game("--link " + link), link);
     expectRefusal(game("", "RUDER_FLOM_SETTINGS=colour=red"), "colour");
     expectRefusal(game("--data-dir " + home.write("file", "") + "/data"), "file/data");
     expectRefusal(game("", "SDL_VIDEODRIVER=x11"), "display");
@@ -74,6 +77,13 @@ TEST_F(Launcher, ADataDirectoryServesOneGameAtATime) {
     ASSERT_TRUE(next.prints(kLaunched)) << next.errors();
     EXPECT_THAT(first.output(), HasSubstr("logFirstAppVersion"));
     EXPECT_THAT(next.output(), testing::Not(HasSubstr("logFirstAppVersion")));
+}
+
+TEST_F(Launcher, TakesBothEndsOfTheRangeOfShapes) {
+    for (const std::string size : {"540x720", "540x1260"}) {
+        Program program(game("--sandbox --size " + size));
+        EXPECT_TRUE(program.prints(kLaunched)) << size << ": " << program.errors();
+    }
 }
 
 TEST_F(Launcher, ALinkIsFollowedOnceTheTitleScreenShows) {
