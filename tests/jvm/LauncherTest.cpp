@@ -86,14 +86,22 @@ TEST_F(Launcher, TakesBothEndsOfTheRangeOfShapes) {
     }
 }
 
+TEST_F(Launcher, TheSandboxKeepsItsCloudSavesBesideTheDataDirectory) {
+    Program program(game("--sandbox --data-dir " + home.path() + "/elsewhere/data"));
+    ASSERT_TRUE(program.prints(kLaunched)) << program.errors();
+    const std::filesystem::path cloud = home.path() + "/elsewhere/ruder-flom-sandbox";
+    EXPECT_TRUE(std::filesystem::exists(cloud) && !std::filesystem::is_empty(cloud));
+    EXPECT_FALSE(std::filesystem::exists(home.path() + "/ruder-flom-sandbox"));
+}
+
 TEST_F(Launcher, ALinkIsFollowedOnceTheTitleScreenShows) {
     Program program(game("--sandbox --link map"));
     EXPECT_TRUE(program.prints("logScreen(Map)")) << program.errors();
 }
 
 TEST_F(Launcher, StartsDespiteADamagedSaveAndNoSound) {
-    home.write("save.db", "not a database, but the player's all the same");
-    Program program(game("--sandbox --platform AMAZON --data-dir " + home.path(), "SDL_AUDIODRIVER=absent"));
+    home.write("data/save.db", "not a database, but the player's all the same");
+    Program program(game("--sandbox --platform AMAZON --data-dir " + home.path() + "/data", "SDL_AUDIODRIVER=absent"));
     EXPECT_TRUE(program.prints("Platform=AMAZON")) << program.errors();
     EXPECT_THAT(program.errors(), HasSubstr("damaged"));
 }

@@ -81,9 +81,15 @@ final class Options {
         throw new LaunchException(option + " needs one of " + choices + ", not " + value);
     }
 
+    /** Where the sandbox keeps its cloud saves: beside the data directory, so that others beside it share them. */
+    Path sandboxDir() {
+        Path parent = dataDir.getParent();
+        return (parent == null ? dataDir : parent).resolve("ruder-flom-sandbox");
+    }
+
     private void setDataDir(String text) throws LaunchException {
         try {
-            dataDir = Path.of(text).toAbsolutePath();
+            dataDir = Path.of(text).toAbsolutePath().normalize();
         } catch (InvalidPathException e) {
             throw new LaunchException("cannot use the data directory " + text + ": " + e.getReason());
         }
