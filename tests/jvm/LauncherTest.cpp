@@ -45,8 +45,11 @@ TEST_F(Launcher, HelpAndVersionNeedNoDisplayAndSaveNothing) {
 TEST_F(Launcher, RefusesBadInputInOneLine) {
     expectRefusal(game("--fast"), "--fast");
     expectRefusal(game("--data-dir"), "needs a value");
-    for (const std::string size : {"big", "0x0", "960x540", "540x99999999999"})
+    // Wider than 3:4, square, narrower than 9:21, lying down.
+    for (const std::string size : {"big", "0x0", "540x719", "540x540", "540x1261", "960x540", "540x99999999999"})
         expectRefusal(game("--size " + size), size);
+    for (const std::string platform : {"FOO", "ios"}) expectRefusal(game("--platform " + platform), platform);
+    for (const std::string link : {"foo", "Map", "gemshop2"}) expectRefusal(game("--link " + link), link);
     expectRefusal(game("", "RUDER_FLOM_SETTINGS=colour=red"), "colour");
     expectRefusal(game("--data-dir " + home.write("file", "") + "/data"), "file/data");
     expectRefusal(game("", "SDL_VIDEODRIVER=x11"), "display");
@@ -76,14 +79,29 @@ TEST_F(Launcher, ADataDirectoryServesOneGameAtATime) {
     EXPECT_THAT(next.output(), testing::Not(HasSubstr("logFirstAppVersion")));
 }
 
+TEST_F(Launcher, TakesBothEndsOfTheRangeOfShapes) {
+    for (const std::string size : {"540x720", "540x1260"}) {
+        Program program(game("--sandbox --size " + size));
+        EXPECT_TRUE(program.prints(kLaunched)) << size << ": " << program.errors();
+    }
+}
+
+TEST_F(Launcher, TheSandboxKeepsItsCloudSavesBesideTheDataDirectory) {
+    Program program(game("--sandbox --data-dir " + home.path() + "/elsewhere/data"));
+    ASSERT_TRUE(program.prints(kLaunched)) << program.errors();
+    const std::filesystem::path cloud = home.path() + "/elsewhere/ruder-flom-sandbox";
+    EXPECT_TRUE(std::filesystem::exists(cloud) && !std::filesystem::is_empty(cloud));
+    EXPECT_FALSE(std::filesystem::exists(home.path() + "/ruder-flom-sandbox"));
+}
+
 TEST_F(Launcher, ALinkIsFollowedOnceTheTitleScreenShows) {
     Program program(game("--sandbox --link map"));
     EXPECT_TRUE(program.prints("logScreen(Map)")) << program.errors();
 }
 
 TEST_F(Launcher, StartsDespiteADamagedSaveAndNoSound) {
-    home.write("save.db", "not a database, but the player's all the same");
-    Program program(game("--sandbox --platform AMAZON --data-dir " + home.path(), "SDL_AUDIODRIVER=absent"));
+    home.write("data/save.db", "not a database, but the player's all the same");
+    Program program(game("--sandbox --platform AMAZON --data-dir " + home.path() + "/data", "SDL_AUDIODRIVER=absent"));
     EXPECT_TRUE(program.prints("Platform=AMAZON")) << program.errors();
     EXPECT_THAT(program.errors(), HasSubstr("damaged"));
 }

@@ -54,19 +54,20 @@ Survivor readSave(const std::string& dataFolder) {
 }
 
 TEST(SuddenDeath, TheGameRestartsWithAStateThatSomeFlushCompleted) {
-    const TemporaryFolder data;
+    // The sandbox keeps its cloud saves beside the data directory.
+    const TemporaryFolder home;
+    const std::string data = home.path() + "/data";
     std::minstd_rand random(std::random_device{}());
     int packs = 0;
     for (int death = 1; death <= kDeaths; ++death) {
         Program game(std::string(kWithoutDevices) +
-                     "'" JAVA "' -cp '" CLASS_PATH "' com.quillfen.zazirivur.Spendthrift '" BIN_FOLDER "' " +
-                     data.path());
+                     "'" JAVA "' -cp '" CLASS_PATH "' com.quillfen.zazirivur.Spendthrift '" BIN_FOLDER "' " + data);
         ASSERT_TRUE(game.prints(kDelivered)) << game.errors();
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 400'000));
         game.kill();
 
         // Whatever was reported as saved is there, and at most the one flush that had no time to be reported.
-        const Survivor save = readSave(data.path());
+        const Survivor save = readSave(data);
         const int prices = timesIn(game.output(), "saved ");
         packs += timesIn(game.output(), kDelivered);
         EXPECT_THAT(save.price, AnyOf(prices, prices + 1));
@@ -78,7 +79,7 @@ TEST(SuddenDeath, TheGameRestartsWithAStateThatSomeFlushCompleted) {
     }
 
     Program restarted(std::string(kWithoutDevices) + "'" BIN_FOLDER "/ruder-flom' --sandbox --link map --data-dir " +
-                      data.path());
+                      data);
     EXPECT_TRUE(restarted.prints("logScreen(Map)")) << restarted.errors();
     EXPECT_THAT(restarted.output(), testing::Not(testing::HasSubstr("logFirstAppVersion")));
 }

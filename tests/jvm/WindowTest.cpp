@@ -1,5 +1,7 @@
 // The real game in its real window. The sandbox's log tells what the game made of each event.
 
+#include <cstdio>
+
 #include "jvm/XDisplay.h"
 #include "support/HarnessTest.h"
 
@@ -52,6 +54,18 @@ TEST_F(Window, RestsWhileMinimisedAndClosesCleanly) {
     EXPECT_EQ(game->exitCode(), 0) << game->errors();
     EXPECT_THAT(game->output(), testing::Not(testing::ContainsRegex("WARNING|Warning")));
     EXPECT_NE(home.read("ruder-flom/save.db"), "");
+}
+
+TEST_F(Window, AWindowTallerThanTheDisplayKeepsItsShapeAndFits) {
+    ASSERT_NO_FATAL_FAILURE(open("--size 540x1260"));
+    int width = 0, height = 0;
+    const std::string geometry = display.xdotool("getwindowgeometry " + window);
+    ASSERT_EQ(std::sscanf(geometry.substr(geometry.find("Geometry: ")).c_str(), "Geometry: %dx%d", &width, &height), 2)
+        << geometry;
+    // The display is 1024 high; the default window leaves room for a title bar too.
+    EXPECT_LE(height, 1024 * 92 / 100) << geometry;
+    EXPECT_GE(height, 1024 * 90 / 100) << geometry;
+    EXPECT_NEAR(static_cast<float>(width) / height, 9.0f / 21, 0.005f) << geometry;
 }
 
 TEST_F(Window, TheMouseFindsPlayInALetterboxedWindow) {

@@ -15,7 +15,9 @@ Display* connectTo(const std::string& name) {
 
 }  // namespace
 
-XDisplay::XDisplay() : server_("Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset") {
+XDisplay::XDisplay(int width, int height)
+    : server_("Xvfb -displayfd 1 -screen 0 " + std::to_string(width) + "x" + std::to_string(height) +
+              "x24 -nolisten tcp -noreset") {
     if (!server_.prints("\n")) throw std::runtime_error("Xvfb did not start: " + server_.errors());
     name_ = ":" + std::to_string(std::stoi(server_.output()));
 }

@@ -7,7 +7,7 @@
 /// An X server of the test's own, without a screen or a window manager.
 class XDisplay {
 public:
-    XDisplay();
+    explicit XDisplay(int width = 1280, int height = 1024);
 
     /// Such as ":3".
     const std::string& name() const { return name_; }

@@ -10,16 +10,28 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <stdexcept>
+
+#include "support/TemporaryFolder.h"
 
 namespace {
 
-pid_t startChild(const std::function<bool()>& work) {
+/// A child ends without destructors, so its temporary folders go in one of its own, which the parent removes once
+/// the child has ended, however it ended.
+struct Child {
+    pid_t id;
+    std::unique_ptr<TemporaryFolder> temporary;
+};
+
+Child startChild(const std::function<bool()>& work) {
+    auto temporary = std::make_unique<TemporaryFolder>();
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("Cannot start a child process");
-    if (child > 0) return child;
+    if (child > 0) return {child, std::move(temporary)};
 
+    setenv("TMPDIR", temporary->path().c_str(), 1);
     bool succeeded = false;
     try {
         succeeded = work();
@@ -50,22 +62,24 @@ Ending waitForChild(pid_t wanted) {
 }  // namespace
 
 bool runInChildProcess(const std::function<bool()>& work) {
-    return waitForChild(startChild(work)).succeeded;
+    const Child child = startChild(work);
+    return waitForChild(child.id).succeeded;
 }
 
 std::vector<std::size_t> runInChildProcesses(std::size_t count, std::size_t atOnce,
                                              const std::function<bool(std::size_t)>& work) {
-    std::map<pid_t, std::size_t> running;
+    std::map<pid_t, std::pair<std::size_t, Child>> running;
     std::vector<std::size_t> failed;
     for (std::size_t next = 0; next < count || !running.empty();) {
         if (next < count && running.size() < std::max<std::size_t>(atOnce, 1)) {
-            running[startChild([&] { return work(next); })] = next;
+            Child child = startChild([&] { return work(next); });
+            running.emplace(child.id, std::pair{next, std::move(child)});
             ++next;
             continue;
         }
         const Ending ending = waitForChild(kAnyChild);
         const auto entry = running.extract(ending.child);
-        if (entry && !ending.succeeded) failed.push_back(entry.mapped());
+        if (entry && !ending.succeeded) failed.push_back(entry.mapped().first);
     }
     std::ranges::sort(failed);
     return failed;

@@ -7,7 +7,8 @@
 #include <vector>
 
 // Work that needs singletons of its own runs in a forked child. It has failed when it gives false, throws or
-// crashes. The child ends at once, without destructors, so fork before starting a harness or a thread.
+// crashes. The child ends at once, without destructors, so fork before starting a harness or a thread. Its temporary
+// directory is a folder of its own, which goes with all that is in it when the child has ended.
 
 bool runInChildProcess(const std::function<bool()>& work);
 

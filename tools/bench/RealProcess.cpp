@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kStarts = 5;
 constexpr int kVisitsToLevel = 3;
+/// Tall enough that the window of the harness's size keeps it, and is not made smaller to fit the display.
+constexpr int kDisplayWidth = 1280;
+constexpr int kDisplayHeight = 1080;
 
 void require(bool holds, const std::string& problem) {
     if (!holds) throw std::runtime_error(problem);
@@ -68,7 +71,7 @@ private:
 }  // namespace
 
 double timeStartMs(const std::string& dataFolder) {
-    const XDisplay display;
+    const XDisplay display(kDisplayWidth, kDisplayHeight);
     std::vector<double> times;
     for (int start = 0; start < kStarts; ++start) {
         require(eventually([&] { return display.isBlackInMiddle(); }), "The last window is still there");
@@ -81,7 +84,7 @@ double timeStartMs(const std::string& dataFolder) {
 }
 
 double measurePeakMb(const std::string& dataFolder, const Route& route) {
-    const XDisplay display;
+    const XDisplay display(kDisplayWidth, kDisplayHeight);
     const Program game(launcherCommand(display, dataFolder) + " --sandbox --platform DESKTOP");
     const Visitor visitor(display, game);
     visitor.goTo("Map", [&] { visitor.click(route.playButton); });

@@ -40,11 +40,13 @@ std::vector<Figure> measureFrames(const std::string& saveCopy, Route& route) {
 std::vector<Figure> measure() {
     // The mixer does all its work, but nobody has to listen.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const TemporaryFolder save;
+    // The sandbox keeps its cloud saves beside the data directory, so that is a folder in the temporary one.
+    const TemporaryFolder home;
+    const std::string save = home.path() + "/data";
     Route route;
-    std::vector<Figure> figures = measureFrames(save.path(), route);
-    figures.push_back({"startMs", timeStartMs(save.path())});
-    figures.push_back({"peakMb", measurePeakMb(save.path(), route)});
+    std::vector<Figure> figures = measureFrames(save, route);
+    figures.push_back({"startMs", timeStartMs(save)});
+    figures.push_back({"peakMb", measurePeakMb(save, route)});
     return figures;
 }
 

@@ -12,8 +12,8 @@ import java.util.StringJoiner;
 import java.util.UUID;
 
 /**
- * The sandbox's cloud copies: one file for each owner, outside every data directory so that all of them see the same
- * progress. Owners and values arrive scrambled and are kept as they are.
+ * The sandbox's cloud copies: one file for each owner, in a folder beside the data directory, so that all the data
+ * directories in one folder see the same progress. Owners and values arrive scrambled and are kept as they are.
  */
 final class CloudStore {
     static final String SCORE_KEY = "ZAZIRIVUR_DEFAULTS_SCORE";

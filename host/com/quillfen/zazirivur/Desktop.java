@@ -27,7 +27,7 @@ final class Desktop {
         current = new Desktop(options);
         if (options.sandbox) GameSettings.apply(SANDBOX_TRIALS);
         GameSettings.apply(options.settings);
-        if (options.sandbox) SandboxServer.start(current, Options.dataHome().resolve("ruder-flom-sandbox"));
+        if (options.sandbox) SandboxServer.start(current, options.sandboxDir());
     }
 
     /** Shows, in the sandbox, a call that has no visible effect. */

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/backends/desktop/Owned.h"
 
 namespace engine {
@@ -41,6 +44,15 @@ Size sizeThatFitsDisplay() {
     return {9 * unit, 16 * unit};
 }
 
+/// A window that the display cannot hold is made smaller, keeping its shape, within the room the usual one has.
+Size fittedToDisplay(Size size) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return size;
+    const float scale = std::min({1.0f, static_cast<float>(usable.h) * kMostOfDisplayHeight / size.height,
+                                  static_cast<float>(usable.w) / size.width});
+    return {std::max(std::floor(size.width * scale), 1.0f), std::max(std::floor(size.height * scale), 1.0f)};
+}
+
 void askForSurface(const SurfaceFormat& format) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -64,7 +76,9 @@ std::unique_ptr<GlWindow> GlWindow::open(Size size, Place place, const SurfaceFo
 
     auto window = std::make_unique<GlWindow>();
     if (size.isEmpty()) size = sizeThatFitsDisplay();
+    // The scene takes the shape that was asked for, which rounding the window to whole pixels may miss.
     window->visibleSize_ = visibleSizeFor(size);
+    if (place == Place::OnScreen) size = fittedToDisplay(size);
     askForSurface(format);
     window->window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
                                        static_cast<int>(size.height),
