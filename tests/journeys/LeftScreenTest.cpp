@@ -116,9 +116,10 @@ const ScreenPopup kScreenPopups[] = {
     {"EventFailed", &LeftScreenTest::openEventFailed, "TRY AGAIN"},
 };
 
-/// The links to the calendar and the collection are not among them: the map opens either in place of whatever popup
-/// is up, so that after them no popup of the screen left behind can be reached, whether or not it goes with its
-/// screen. What does stay through them, a popup that answers to no screen, is tried against them below.
+/// Not among them: the link to the collection, which the map opens in place of the popup that is up, so that the
+/// popup's button is out of reach after it whether or not the popup goes with its screen; and the link to the
+/// calendar, which with the calendar switched off, as here, leads where "map" does, and with it on opens in place of
+/// the popup as the collection does. What stays through them, a popup that answers to no screen, is tried below.
 const char* const kDestinations[] = {GameManager::kLinkMap, GameManager::kLinkGemShop};
 
 class ALinkAwayFrom : public LeftScreenTest,
