@@ -3,6 +3,7 @@
 // kept, or else what they bought has been delivered.
 
 #include "journeys/JourneyTest.h"
+#include "model/storage/SavedState.h"
 #include "platform/PurchaseManager.h"
 #include "platform/UnityAdsWrapper.h"
 #include "play/level/hud/HUDLayer.h"
@@ -266,6 +267,41 @@ INSTANTIATE_TEST_SUITE_P(LeftScreenTest, ALinkPastTheVideosReward,
                                          LinkPastTheReward{GameManager::kLinkDailyReward, "Daily Reward"},
                                          LinkPastTheReward{GameManager::kLinkCharacterCollection, "Characters"}),
                          [](const auto& info) { return std::string(info.param.link); });
+
+/// The reward's answer takes away the popup that the video was offered from, and nothing that came after it.
+TEST_F(LeftScreenTest, TheRewardsAnswerLeavesWhatTheMapOpenedSinceToThePlayer) {
+    // The map has an advert to show, and then a VIP member's weekly gems.
+    game->unlimitedLivesAdDone = false;
+    saved::set(GameManager::kDefaultsKeyVIPExpirationDate, localDateText(currentTime() + 2 * kSecondsPerDay));
+    saved::commit(GameManager::kDefaultsKeyVIPLastWeeklyAvailableDate,
+                  localDateText(currentTime() - 8 * kSecondsPerDay));
+    ASSERT_GT(game->getWeeklyVIPAwardGems(), 0);
+    openVideoOffer();
+    if (HasFatalFailure()) return;
+    choose("Watch Ad");
+    waitForPopup("Thanks!");
+    game->deepLinkTo(GameManager::kLinkMap);
+    waitForMap(*this);
+    advance(3);
+    ASSERT_FALSE(popupShows("Thanks!"));
+
+    // Two quick presses of the back key: the advert goes, and "Thanks!" is answered on its way back in, just before
+    // the gems come.
+    pressBackKey();
+    advance(0.3f);
+    ASSERT_TRUE(popupShows("Thanks!"));
+    pressBackKey();
+    const int gems = game->getWallet();
+    const GameplayLayer* level = waitForLevel();
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->level, kLevel);
+    EXPECT_TRUE(popupShows("Here are your weekly gems"))
+        << testing::PrintToString(visibleTexts(popups->currentPopup()));
+    EXPECT_EQ(game->getWallet(), gems) << "paid for a popup that nobody saw";
+    chooseFrame("VIP_buttontext_collect");
+    advance(1);
+    EXPECT_GT(game->getWallet(), gems);
+}
 
 }  // namespace
 
