@@ -335,4 +335,33 @@ TEST_P(ALinkDuringAPurchase, DeliversTheGemsAndFreesTheScreen) {
 INSTANTIATE_TEST_SUITE_P(LeftScreenTest, ALinkDuringAPurchase,
                          testing::Values(GameManager::kLinkMap, GameManager::kLinkGemShop));
 
+/// The purchase's "Great!" waits under the calendar in front of the busy shroud, and is still the player's to reach.
+TEST_F(LeftScreenTest, AnAnsweredPurchaseWaitsUnderTheMapsPopupAndLiftsTheShroud) {
+    game->setShowDailyRewards(true);
+    game->getAvailableDailyReward();
+    game->setWallet(0, false);
+    openOutOfMoves();
+    if (HasFatalFailure()) return;
+    choose("CONTINUE");
+    waitForPopup("Buy Gems");
+    const RuderProduct& pack = PurchaseManager::gemProducts.front();
+    advance(1);
+    tap(findLabel(PurchaseManager::getInstance()->getPrice(pack.productId), popups->currentPopup()));
+    waitForPopup("Great!");
+
+    game->deepLinkTo(GameManager::kLinkDailyReward);
+    waitForMap(*this);
+    advance(1);
+    ASSERT_TRUE(popupShows("Daily Reward"));
+    EXPECT_TRUE(popups->busyShroud());
+    choose("COLLECT");
+    choose("OK");
+    waitForPopup("Great!");
+    pressBackKey();
+    advance(1);
+    EXPECT_FALSE(popups->busyShroud());
+    EXPECT_GE(game->getWallet(), pack.amount);
+    backThroughAllNews();
+}
+
 }  // namespace
