@@ -73,8 +73,11 @@ void videoEnded() {
 
 void offerVideoReward(Callback claim) {
     if (!popups().removeBusyShroud(PopupManager::kUnityAdsShroudName)) return;
-    CommonPopups::showUnityAdsWatchedSuccessfully([claim = std::move(claim)] {
-        popups().dismissPopup(true);
+    // The answer takes away the popup that the video was offered from. Whatever came up since, on this screen or
+    // the next, waits for the player's own answer.
+    const WeakPtr<Node> offeredFrom = popups().currentPopup();
+    CommonPopups::showUnityAdsWatchedSuccessfully([offeredFrom, claim = std::move(claim)] {
+        if (offeredFrom && popups().currentPopup() == offeredFrom.get()) popups().dismissPopup(true);
         claim();
     });
 }

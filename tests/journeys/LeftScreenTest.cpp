@@ -3,6 +3,7 @@
 // kept, or else what they bought has been delivered.
 
 #include "journeys/JourneyTest.h"
+#include "model/storage/SavedState.h"
 #include "platform/PurchaseManager.h"
 #include "platform/UnityAdsWrapper.h"
 #include "play/level/hud/HUDLayer.h"
@@ -116,9 +117,10 @@ const ScreenPopup kScreenPopups[] = {
     {"EventFailed", &LeftScreenTest::openEventFailed, "TRY AGAIN"},
 };
 
-/// The links to the calendar and the collection are not among them: the map opens either in place of whatever popup
-/// is up, so that after them no popup of the screen left behind can be reached, whether or not it goes with its
-/// screen. What does stay through them, a popup that answers to no screen, is tried against them below.
+/// Not among them: the link to the collection, which the map opens in place of the popup that is up, so that the
+/// popup's button is out of reach after it whether or not the popup goes with its screen; and the link to the
+/// calendar, which with the calendar switched off, as here, leads where "map" does, and with it on opens in place of
+/// the popup as the collection does. What stays through them, a popup that answers to no screen, is tried below.
 const char* const kDestinations[] = {GameManager::kLinkMap, GameManager::kLinkGemShop};
 
 class ALinkAwayFrom : public LeftScreenTest,
@@ -266,6 +268,41 @@ INSTANTIATE_TEST_SUITE_P(LeftScreenTest, ALinkPastTheVideosReward,
                                          LinkPastTheReward{GameManager::kLinkCharacterCollection, "Characters"}),
                          [](const auto& info) { return std::string(info.param.link); });
 
+/// The reward's answer takes away the popup that the video was offered from, and nothing that came after it.
+TEST_F(LeftScreenTest, TheRewardsAnswerLeavesWhatTheMapOpenedSinceToThePlayer) {
+    // The map has an advert to show, and then a VIP member's weekly gems.
+    game->unlimitedLivesAdDone = false;
+    saved::set(GameManager::kDefaultsKeyVIPExpirationDate, localDateText(currentTime() + 2 * kSecondsPerDay));
+    saved::commit(GameManager::kDefaultsKeyVIPLastWeeklyAvailableDate,
+                  localDateText(currentTime() - 8 * kSecondsPerDay));
+    ASSERT_GT(game->getWeeklyVIPAwardGems(), 0);
+    openVideoOffer();
+    if (HasFatalFailure()) return;
+    choose("Watch Ad");
+    waitForPopup("Thanks!");
+    game->deepLinkTo(GameManager::kLinkMap);
+    waitForMap(*this);
+    advance(3);
+    ASSERT_FALSE(popupShows("Thanks!"));
+
+    // Two quick presses of the back key: the advert goes, and "Thanks!" is answered on its way back in, just before
+    // the gems come.
+    pressBackKey();
+    advance(0.3f);
+    ASSERT_TRUE(popupShows("Thanks!"));
+    pressBackKey();
+    const int gems = game->getWallet();
+    const GameplayLayer* level = waitForLevel();
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->level, kLevel);
+    EXPECT_TRUE(popupShows("Here are your weekly gems"))
+        << testing::PrintToString(visibleTexts(popups->currentPopup()));
+    EXPECT_EQ(game->getWallet(), gems) << "paid for a popup that nobody saw";
+    chooseFrame("VIP_buttontext_collect");
+    advance(1);
+    EXPECT_GT(game->getWallet(), gems);
+}
+
 }  // namespace
 
 namespace {
@@ -297,5 +334,34 @@ TEST_P(ALinkDuringAPurchase, DeliversTheGemsAndFreesTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(LeftScreenTest, ALinkDuringAPurchase,
                          testing::Values(GameManager::kLinkMap, GameManager::kLinkGemShop));
+
+/// The purchase's "Great!" waits under the calendar in front of the busy shroud, and is still the player's to reach.
+TEST_F(LeftScreenTest, AnAnsweredPurchaseWaitsUnderTheMapsPopupAndLiftsTheShroud) {
+    game->setShowDailyRewards(true);
+    game->getAvailableDailyReward();
+    game->setWallet(0, false);
+    openOutOfMoves();
+    if (HasFatalFailure()) return;
+    choose("CONTINUE");
+    waitForPopup("Buy Gems");
+    const RuderProduct& pack = PurchaseManager::gemProducts.front();
+    advance(1);
+    tap(findLabel(PurchaseManager::getInstance()->getPrice(pack.productId), popups->currentPopup()));
+    waitForPopup("Great!");
+
+    game->deepLinkTo(GameManager::kLinkDailyReward);
+    waitForMap(*this);
+    advance(1);
+    ASSERT_TRUE(popupShows("Daily Reward"));
+    EXPECT_TRUE(popups->busyShroud());
+    choose("COLLECT");
+    choose("OK");
+    waitForPopup("Great!");
+    pressBackKey();
+    advance(1);
+    EXPECT_FALSE(popups->busyShroud());
+    EXPECT_GE(game->getWallet(), pack.amount);
+    backThroughAllNews();
+}
 
 }  // namespace

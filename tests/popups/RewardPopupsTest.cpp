@@ -1,5 +1,6 @@
 #include "model/storage/SavedState.h"
 #include "model/utilities/Calendar.h"
+#include "platform/PlayerFeedback.h"
 #include "popups/PopupTest.h"
 #include "popups/dialog/DialogLayer.h"
 #include "popups/rewards/RewardParts.h"
@@ -257,6 +258,24 @@ TEST_F(RewardPopupsTest, PlayNowTakesEveryPopupAway) {
     EXPECT_TRUE(LoadingLayer::isBusy);
     settle();
     EXPECT_EQ(closes, 0);
+}
+
+/// A purchase's "Great!" that waited under the popups stays through the switch, and its answer frees the screen.
+TEST_F(RewardPopupsTest, PlayNowLeavesANoticeThatAnswersToNoScreen) {
+    feedback::purchaseStarted();
+    feedback::gemsDelivered();
+    settle();
+    CommonPopups::showLevelDetails(1);
+    CommonPopups::showEventDefault(GameManager::kPumpkingEvent, {}, true);
+    choose("PLAY NOW");
+    waitFor([] { return !LoadingLayer::isBusy; });
+    for (int tries = 0; tries < 5 && !popupShows("Great!"); ++tries) {
+        pressBackKey();
+        settle();
+    }
+    choose("OK");
+    settle();
+    EXPECT_FALSE(popups->busyShroud()) << "the screen stays covered";
 }
 
 TEST_F(RewardPopupsTest, AReplayDoublesItsPriceUpToALimitAndNeedsTheGems) {

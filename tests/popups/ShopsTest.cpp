@@ -78,9 +78,10 @@ TEST_F(SuppliesTest, GiftsAreCreditedAtOnceAndGoOnAfterTheBackKey) {
     EXPECT_EQ(game->getLives(), 6);
     // Each gift waits under the next for its own answer.
     EXPECT_THAT(answers, IsEmpty());
-    for (int gift = 0; gift < 4; ++gift) {
+    for (int gift = 1; gift <= 4; ++gift) {
         pressBackKey();
         settle();
+        EXPECT_EQ(std::ssize(answers), gift);
     }
     EXPECT_THAT(answers, ElementsAre(true, true, true, true));
     EXPECT_FALSE(popups->currentPopup());

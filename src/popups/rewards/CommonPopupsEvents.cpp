@@ -76,13 +76,10 @@ void leaveEvent() {
     gotoMapOf(0);
 }
 
-/// Every popup belongs to the screen that is being left, so all of them go, and nothing follows them.
+/// The popups of the screen that is being left go at once, and nothing follows them. A notice or a gift that waited
+/// under them is the player's to answer, and stays.
 void enterEvent(int event) {
-    auto* popups = PopupManager::getInstance();
-    while (popups->currentPopup()) {
-        popups->closeCallback = {};
-        popups->dismissPopup();
-    }
+    PopupManager::getInstance()->closeScreenPopups();
     gotoMapOf(event);
 }
 
