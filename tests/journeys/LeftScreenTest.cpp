@@ -95,23 +95,15 @@ struct ScreenPopup {
     void (LeftScreenTest::*open)();
     /// The caption of the button that spends, pays or starts a level.
     std::string button;
-    /// Whether what the button bought has reached the player.
-    std::function<bool()> delivered = [] { return false; };
 };
-
-int inventory(Booster booster) {
-    return BoosterManager::getInstance()->getInventory(booster);
-}
 
 const ScreenPopup kScreenPopups[] = {
     {"OutOfMoves", &LeftScreenTest::openOutOfMoves, "CONTINUE"},
-    {"BoardBoosterShop", &LeftScreenTest::openBoardBoosterShop, "Buy Now",
-     [] { return inventory(Booster::Hammer) > 0; }},
+    {"BoardBoosterShop", &LeftScreenTest::openBoardBoosterShop, "Buy Now"},
     {"Quit", &LeftScreenTest::openQuit, "QUIT"},
     {"LevelDetails", &LeftScreenTest::openLevelDetails, "PLAY"},
-    {"LivesShop", &LeftScreenTest::openLivesShop, "35", [] { return GameManager::getInstance()->getLives() > 0; }},
-    {"LevelDetailsBoosterShop", &LeftScreenTest::openLevelDetailsBoosterShop, "18",
-     [] { return inventory(Booster::Bombs) > 0; }},
+    {"LivesShop", &LeftScreenTest::openLivesShop, "35"},
+    {"LevelDetailsBoosterShop", &LeftScreenTest::openLevelDetailsBoosterShop, "18"},
     {"VideoOffer", &LeftScreenTest::openVideoOffer, "Watch Ad"},
     {"EventReplay", &LeftScreenTest::openEventReplay, "REPLAY"},
     {"EventFailed", &LeftScreenTest::openEventFailed, "TRY AGAIN"},
@@ -126,7 +118,7 @@ const char* const kDestinations[] = {GameManager::kLinkMap, GameManager::kLinkGe
 class ALinkAwayFrom : public LeftScreenTest,
                       public testing::WithParamInterface<std::tuple<ScreenPopup, const char*>> {};
 
-TEST_P(ALinkAwayFrom, TakesThePopupAlongOrDeliversWhatItSold) {
+TEST_P(ALinkAwayFrom, TakesThePopupAlongAndSpendsNothing) {
     const auto& [popup, link] = GetParam();
     (this->*popup.open)();
     if (HasFatalFailure()) return;
@@ -151,7 +143,7 @@ TEST_P(ALinkAwayFrom, TakesThePopupAlongOrDeliversWhatItSold) {
 
     EXPECT_TRUE(map && !LoadingLayer::isBusy) << "the player stays where the link led";
     EXPECT_EQ(game->currentEvent, 0);
-    EXPECT_TRUE(game->getWallet() == gems || popup.delivered()) << game->getWallet() << " gems of " << gems;
+    EXPECT_EQ(game->getWallet(), gems);
     EXPECT_EQ(scriptedJava().callsTo("show").size(), 0u) << "an advert for a level that is gone";
     // Nothing is left waiting: the entrance goes on to its end, and no popup stays behind.
     if (!HasFailure()) backThroughAllNews();
