@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "jvm/Program.h"
 
@@ -29,6 +31,15 @@ protected:
         EXPECT_EQ(std::ranges::count(program.errors(), '\n'), 1) << program.errors();
     }
 
+    /// What the home folder holds, each entry by its path within it.
+    std::vector<std::string> contents() const {
+        std::vector<std::string> paths;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(home.path()))
+            paths.push_back(std::filesystem::relative(entry.path(), home.path()).string());
+        std::ranges::sort(paths);
+        return paths;
+    }
+
     static constexpr auto kLaunched = "logEvent(App Start";
     TemporaryFolder home;
 };
@@ -50,11 +61,17 @@ TEST_F(Launcher, RefusesBadInputInOneLine) {
         expectRefusal(game("--size " + size), size);
     for (const std::string platform : {"FOO", "ios"}) expectRefusal(game("--platform " + platform), platform);
     for (const std::string link : {"foo", "Map", "gemshop2"}) expectRefusal(game("--link " + link), link);
-    expectRefusal(game("", "RUDER_FLOM_SETTINGS=colour=red"), "colour");
-    expectRefusal(game("--data-dir " + home.write("file", "") + "/data"), "file/data");
-    expectRefusal(game("", "SDL_VIDEODRIVER=x11"), "display");
-    expectRefusal(game("", "SDL_VIDEODRIVER="), "display");
-    expectRefusal(game("", "SDL_VIDEODRIVER=dummy"), "GL");
+    const std::string file = home.write("file", "");
+    // The sandbox's cloud saves would go beside the data directory, so they wait until the game can start.
+    for (const std::string sandbox : {"", "--sandbox "}) {
+        expectRefusal(game(sandbox, "RUDER_FLOM_SETTINGS=colour=red"), "colour");
+        expectRefusal(game(sandbox + "--data-dir " + file + "/data"), "file/data");
+        expectRefusal(game(sandbox + "--data-dir " + file), "cannot write to the data directory " + file);
+        expectRefusal(game(sandbox, "SDL_VIDEODRIVER=x11"), "display");
+        expectRefusal(game(sandbox, "SDL_VIDEODRIVER="), "display");
+        expectRefusal(game(sandbox, "SDL_VIDEODRIVER=dummy"), "GL");
+    }
+    EXPECT_THAT(contents(), testing::ElementsAre("file"));
 }
 
 TEST_F(Launcher, RefusesToStartWithoutItsAssets) {
@@ -92,6 +109,10 @@ TEST_F(Launcher, TheSandboxKeepsItsCloudSavesBesideTheDataDirectory) {
     const std::filesystem::path cloud = home.path() + "/elsewhere/ruder-flom-sandbox";
     EXPECT_TRUE(std::filesystem::exists(cloud) && !std::filesystem::is_empty(cloud));
     EXPECT_FALSE(std::filesystem::exists(home.path() + "/ruder-flom-sandbox"));
+
+    const std::string taken = home.write("taken/ruder-flom-sandbox", "");
+    expectRefusal(game("--sandbox --data-dir " + home.path() + "/taken/data"),
+                  "cannot keep the sandbox's cloud saves in " + taken + ": Not a directory");
 }
 
 TEST_F(Launcher, ALinkIsFollowedOnceTheTitleScreenShows) {

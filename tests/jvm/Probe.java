@@ -18,6 +18,7 @@ public final class Probe {
     public static void openSandbox(String library, String dataDir) throws LaunchException {
         System.load(library);
         Desktop.open(Options.parse("--sandbox", "--data-dir", dataDir));
+        Desktop.current.startSandbox();
     }
 
     public static void deliverAnswers() {

@@ -22,12 +22,19 @@ final class Desktop {
         social = new SocialNetwork(this, options.dataDir.resolve("social"));
     }
 
-    /** Sets the services up. In the sandbox this starts its server and points the game's settings at it. */
+    /** Sets the services up and gives the game its settings; this writes nothing. */
     static void open(Options options) throws LaunchException {
         current = new Desktop(options);
         if (options.sandbox) GameSettings.apply(SANDBOX_TRIALS);
         GameSettings.apply(options.settings);
-        if (options.sandbox) SandboxServer.start(current, options.sandboxDir());
+    }
+
+    /**
+     * In the sandbox, starts its server and points the game's settings at it. It writes its cloud saves beside the
+     * data directory, so it waits until the engine has taken that directory.
+     */
+    void startSandbox() throws LaunchException {
+        if (options.sandbox) SandboxServer.start(this, options.sandboxDir());
     }
 
     /** Shows, in the sandbox, a call that has no visible effect. */

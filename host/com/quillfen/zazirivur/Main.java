@@ -42,6 +42,7 @@ public final class Main {
 
         Runtime.getRuntime().addShutdownHook(new Thread(this::stopAndAwaitSave));
         try {
+            Desktop.current.startSandbox();
             // A link that arrives before the first scene waits for the title screen.
             if (!options.link.isEmpty()) AppActivity.callGameManagerFromJava(options.link);
             if (!Engine.launch()) throw new LaunchException("the game could not be launched");

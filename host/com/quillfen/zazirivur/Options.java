@@ -9,9 +9,10 @@ import java.util.List;
 final class Options {
     static final String USAGE = """
             Usage: ruder-flom [options]
-              --data-dir DIR   where progress is saved (default: $XDG_DATA_HOME/ruder-flom)
+              --data-dir DIR   where progress is saved (default: ~/.local/share/ruder-flom, or $XDG_DATA_HOME/ruder-flom)
               --size WxH       the window in pixels, from 3:4 to 9:21, made smaller to fit the display (default: 9:16)
-              --platform NAME  the store to report: DESKTOP (default), GOOGLE_PLAY, AMAZON or iOS
+              --platform NAME  the store to report: DESKTOP, GOOGLE_PLAY, AMAZON or iOS
+                               (default: DESKTOP, and GOOGLE_PLAY with --sandbox)
               --link WORD      open map, gemshop, dailyreward or charactercollection after the title screen
               --sandbox        play with made-up friends, events, offers and a cloud save, all on this machine
               --help           show this text

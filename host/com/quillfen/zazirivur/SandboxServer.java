@@ -6,6 +6,9 @@ import java.io.IOException;
 import java.net.HttpURLConnection;
 import java.net.InetSocketAddress;
 import java.nio.charset.StandardCharsets;
+import java.nio.file.AccessDeniedException;
+import java.nio.file.FileAlreadyExistsException;
+import java.nio.file.FileSystemException;
 import java.nio.file.Path;
 import java.time.LocalDate;
 import java.time.LocalDateTime;
@@ -37,16 +40,31 @@ final class SandboxServer {
 
     /** Starts a server that lasts as long as the process. */
     static void start(Desktop desktop, Path cloudDirectory) throws LaunchException {
+        SandboxServer sandbox;
         try {
-            SandboxServer sandbox = new SandboxServer(desktop, new CloudStore(cloudDirectory));
+            sandbox = new SandboxServer(desktop, new CloudStore(cloudDirectory));
             sandbox.saveFriendsProgress();
+        } catch (IOException e) {
+            throw new LaunchException(
+                    "cannot keep the sandbox's cloud saves in " + cloudDirectory + ": " + reasonOf(e));
+        }
+        try {
             HttpServer server = HttpServer.create(new InetSocketAddress(HOST, 0), 0);
             server.createContext("/", sandbox::serve);
             server.start();
             pointGameAt(server.getAddress().getPort());
         } catch (IOException e) {
-            throw new LaunchException("cannot start the sandbox: " + e);
+            throw new LaunchException("cannot start the sandbox: " + reasonOf(e));
         }
+    }
+
+    /** Why a folder or the port could not be had, in the words that the system's own tools use. */
+    private static String reasonOf(IOException failure) {
+        if (failure instanceof AccessDeniedException) return "Permission denied";
+        // What creating a folder meets where a file has its name.
+        if (failure instanceof FileAlreadyExistsException) return "Not a directory";
+        if (failure instanceof FileSystemException file && file.getReason() != null) return file.getReason();
+        return Objects.toString(failure.getMessage(), failure.getClass().getSimpleName());
     }
 
     private static void pointGameAt(int port) throws LaunchException {

@@ -65,6 +65,7 @@ public:
     bool launch() override {
         const bool launched = application_->applicationDidFinishLaunching();
         if (files_.exists(kIconFile)) window_->setIcon(files_.fullPath(kIconFile));
+        window_->show();
         pacer_.restart();
         return launched;
     }
@@ -162,8 +163,8 @@ std::unique_ptr<DesktopRuntime> DesktopRuntime::open(const DesktopOptions& optio
         error = "the game's assets are missing from " + options.assetFolder;
         return nullptr;
     }
-    auto store = SqliteStore::open(options.dataFolder, error);
-    if (!store) return nullptr;
+    // The window stays hidden until the launch, and the data directory is touched only once the display and the
+    // driver are known to work, so that a game that cannot start shows nothing and writes nothing.
     auto window = GlWindow::open({options.windowWidth, options.windowHeight}, GlWindow::Place::OnScreen,
                                  application->initGLContextAttrs(), error);
     if (!window) return nullptr;
@@ -172,6 +173,8 @@ std::unique_ptr<DesktopRuntime> DesktopRuntime::open(const DesktopOptions& optio
         error = "the graphics driver cannot build the game's shaders";
         return nullptr;
     }
+    auto store = SqliteStore::open(options.dataFolder, error);
+    if (!store) return nullptr;
     return std::make_unique<SdlRuntime>(options.assetFolder, std::move(store), std::move(window), std::move(renderer),
                                         std::move(application), java);
 }

@@ -82,7 +82,8 @@ std::unique_ptr<GlWindow> GlWindow::open(Size size, Place place, const SurfaceFo
     askForSurface(format);
     window->window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
                                        static_cast<int>(size.height),
-                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                           (place == Place::OnScreen ? SDL_WINDOW_HIDDEN : 0));
     if (window->window_) window->context_ = SDL_GL_CreateContext(window->window_);
     if (!window->context_) return fail("cannot open a window with OpenGL ES 2");
 
@@ -113,6 +114,10 @@ Size GlWindow::pixelSize() const {
 void GlWindow::setIcon(const std::string& imagePath) {
     const Owned<SDL_Surface, SDL_FreeSurface> icon(IMG_Load(imagePath.c_str()));
     if (icon) SDL_SetWindowIcon(window_, icon.get());
+}
+
+void GlWindow::show() {
+    SDL_ShowWindow(window_);
 }
 
 void GlWindow::present() {

@@ -16,7 +16,7 @@ public:
     enum class Place { OnScreen, OffScreen };
 
     /// Null, with one line in `error`, when there is no display or no GL. An empty size gives a 9:16 window
-    /// that fits the display.
+    /// that fits the display. A window on the screen stays hidden until it is shown.
     static std::unique_ptr<GlWindow> open(Size size, Place place, const SurfaceFormat& format, std::string& error);
     GlWindow() = default;
     GlWindow(const GlWindow&) = delete;
@@ -26,6 +26,7 @@ public:
     Size size() const;
     Size pixelSize() const;
     void setIcon(const std::string& imagePath);
+    void show();
     /// Shows what was drawn.
     void present();
 
