@@ -81,6 +81,18 @@ protected:
         while (screen->moves > 0) ASSERT_TRUE(bot.playMove(*screen));
         waitForPopup("Out of Moves!");
     }
+    /// Out of moves without a gem, the player goes on to the gem shop and taps the price of its smallest pack.
+    const RuderProduct& buyTheSmallestPackForMoreMoves() {
+        const RuderProduct& pack = PurchaseManager::gemProducts.front();
+        game->setWallet(0, false);
+        openOutOfMoves();
+        if (HasFatalFailure()) return pack;
+        choose("CONTINUE");
+        waitForPopup("Buy Gems");
+        advance(1);
+        tap(findLabel(PurchaseManager::getInstance()->getPrice(pack.productId), popups->currentPopup()));
+        return pack;
+    }
     /// Gives up a level of one move and asks to play it again.
     void retry() {
         runOutOfMoves(play(1));
@@ -303,15 +315,9 @@ class ALinkDuringAPurchase : public LeftScreenTest, public testing::WithParamInt
 
 /// The gems are the player's once the store has taken the money, whichever screen is shown when it answers.
 TEST_P(ALinkDuringAPurchase, DeliversTheGemsAndFreesTheScreen) {
-    game->setWallet(0, false);
     javaSide.storeMode = FakeJavaSide::StoreMode::Late;
-    openOutOfMoves();
+    const RuderProduct& pack = buyTheSmallestPackForMoreMoves();
     if (HasFatalFailure()) return;
-    choose("CONTINUE");
-    waitForPopup("Buy Gems");
-    const RuderProduct& pack = PurchaseManager::gemProducts.front();
-    advance(1);
-    tap(findLabel(PurchaseManager::getInstance()->getPrice(pack.productId), popups->currentPopup()));
     waitFor([this] { return popups->busyShroud() != nullptr; });
 
     game->deepLinkTo(GetParam());
@@ -331,14 +337,8 @@ INSTANTIATE_TEST_SUITE_P(LeftScreenTest, ALinkDuringAPurchase,
 TEST_F(LeftScreenTest, AnAnsweredPurchaseWaitsUnderTheMapsPopupAndLiftsTheShroud) {
     game->setShowDailyRewards(true);
     game->getAvailableDailyReward();
-    game->setWallet(0, false);
-    openOutOfMoves();
+    const RuderProduct& pack = buyTheSmallestPackForMoreMoves();
     if (HasFatalFailure()) return;
-    choose("CONTINUE");
-    waitForPopup("Buy Gems");
-    const RuderProduct& pack = PurchaseManager::gemProducts.front();
-    advance(1);
-    tap(findLabel(PurchaseManager::getInstance()->getPrice(pack.productId), popups->currentPopup()));
     waitForPopup("Great!");
 
     game->deepLinkTo(GameManager::kLinkDailyReward);
