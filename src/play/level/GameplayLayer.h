@@ -79,16 +79,6 @@ public:
     /// Unless `final`, a player who has run out of moves is first offered more.
     void showGameOver(bool final) override;
 
-    /// The win is saved the moment the goals are met, so that the screen may end in any way before its results.
-    /// The results weigh it against what the player had before.
-    struct SavedWin {
-        bool saved = false;
-        int previousBest = 0;
-        bool goldHeartOnOffer = false;
-        bool goldHeartAwarded = false;
-        bool reviewWanted = false;
-    };
-
     HUDLayer* hud = nullptr;
     GridLayer* grid = nullptr;
     MenuItemSpriteFeedback* menuButton = nullptr;
@@ -109,7 +99,6 @@ public:
     /// The newest word that is still on screen.
     WeakPtr<Node> wordNode;
     WeakPtr<DialogLayer> levelDialog;
-    SavedWin savedWin;
 
 private:
     enum ZOrder { kZBackground, kZCheerleader, kZSnow, kZGrid, kZHud, kZDialog = 6, kZWord = 10 };
@@ -148,6 +137,16 @@ private:
     void showOpeningDialog(const OpeningDialog& opening);
     void continueBoosterTutorial();
 
+    /// The win is saved the moment the goals are met, so that the screen may end in any way before its results.
+    /// The results weigh it against what the player had before.
+    struct SavedWin {
+        bool saved = false;
+        int previousBest = 0;
+        bool goldHeartOnOffer = false;
+        bool goldHeartAwarded = false;
+        bool reviewWanted = false;
+    };
+
     LevelResult judgeLevel() const;
     void offerExtraMoves();
     void saveWin();
@@ -158,4 +157,5 @@ private:
     void presentResults(const LevelResult& result);
 
     SpritesheetGroups sheets;
+    SavedWin savedWin;
 };
