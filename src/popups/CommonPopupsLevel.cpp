@@ -1,5 +1,6 @@
 #include "platform/UnityAdsWrapper.h"
 #include "platform/stats/StatsManager.h"
+#include "play/level/GameplayLayer.h"
 #include "popups/CommonPopups.h"
 #include "popups/PopupParts.h"
 
@@ -31,8 +32,15 @@ void buyMoves(int level, int timesBought, const Callback& closeAndResume) {
     game->logGameCenterSink(static_cast<float>(price));
 }
 
+/// The question may have been asked just before the goals were met.
+bool levelOnScreenCanBeQuit() {
+    const auto* screen = dynamic_cast<const GameplayLayer*>(runningScene()->childByTag(kMainLayerTag));
+    return !screen || screen->canBeQuit();
+}
+
 void quitLevel(int level) {
     dismissPopup();
+    if (!levelOnScreenCanBeQuit()) return;
     auto* game = GameManager::getInstance();
     const bool onMainMap = game->currentEvent == 0;
     if (!onMainMap && game->getScore(level) <= 0) game->setEventFailed(game->currentEvent, true);

@@ -79,7 +79,7 @@ TEST_F(FriendsTest, ALifeAcceptedAsUnlimitedLivesBeginIsThereWhenTheyEnd) {
     ASSERT_LT(currentTime(), start - 60);
     manualClock().set(start - 60);
     game->setLives(2);
-    // The inbox was opened before the window, so its gift still offers ACCEPT; the map's meter counts on.
+    // The inbox was opened before the window, so its gift still offers ACCEPT, and the map's meter was built counting.
     openInbox();
     skipTime(60);
     ASSERT_GT(game->getSecondsUntilUnlimitedLivesEnds(), 0);

@@ -5,6 +5,7 @@
 #include "ui/GraphicsManager.h"
 
 using testing::ElementsAre;
+using testing::StartsWith;
 using testing::UnorderedElementsAre;
 
 namespace {
@@ -63,6 +64,44 @@ TEST_F(MeterTest, ShowsUnlimitedLivesForAsLongAsTheyLast) {
     advance(1);
     EXPECT_FALSE(findByFrame("UI_icon_infinitelives"));
     EXPECT_THAT(visibleTexts(), ElementsAre("5"));
+}
+
+/// A server's window of unlimited lives, which the meter hears of only through its timer.
+TEST_F(MeterTest, AMeterWithATimerCountsTheLivesThatComeAfterAWindowOfUnlimitedLives) {
+    const std::time_t noon = manualClock().now();
+    for (const bool builtInTheWindow : {false, true}) {
+        SCOPED_TRACE(builtInTheWindow ? "built in the window" : "built before the window");
+        manualClock().set(noon);
+        game->unlimitedLivesScheduleValid = false;
+        game->setLives(5);
+        game->setLives(2);
+        Meter* meter = addMeter(Meter::Type::Lives, 2);
+        game->unlimitedLivesSchedule = {{"2024-06-12", "12:01:00", "2024-06-12", "13:00:00"}};
+        game->unlimitedLivesScheduleValid = true;
+        EXPECT_THAT(visibleTexts(meter), UnorderedElementsAre("2", "30:00"));
+
+        manualClock().set(game->getUnlimitedLivesTime().start + 1);
+        if (builtInTheWindow) {
+            // As the map builds it once the window is known.
+            meter->removeFromParent();
+            meter = addMeter(Meter::Type::Lives, 5);
+            meter->setUnlimited(true);
+        }
+        advance(1);
+        EXPECT_TRUE(findByFrame("UI_icon_infinitelives", meter));
+        EXPECT_THAT(visibleTexts(meter), ElementsAre(StartsWith("58:")));
+
+        // Two lives came in the window, and the next is on its way.
+        manualClock().set(game->getUnlimitedLivesTime().end + 1);
+        advance(3);
+        EXPECT_FALSE(findByFrame("UI_icon_infinitelives", meter));
+        EXPECT_THAT(visibleTexts(meter), UnorderedElementsAre("4", StartsWith("29:")));
+        skipTime(30 * 60);
+        advance(3);
+        EXPECT_THAT(visibleTexts(meter), ElementsAre("5"));
+        meter->removeFromParent();
+        step();
+    }
 }
 
 }  // namespace

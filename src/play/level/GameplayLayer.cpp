@@ -161,6 +161,7 @@ std::vector<GameManager::CellDescription> GameplayLayer::getGridPattern() {
 }
 
 void GameplayLayer::quitButtonClicked() {
+    if (!canBeQuit()) return;
     if (grid->playerHasPlayed) {
         CommonPopups::showQuit(level, boostersUsed);
     } else {

@@ -36,6 +36,9 @@ public:
     void setupNewGame();
     /// Leaves the level, after asking when that would cost the player a life.
     void quitButtonClicked();
+    /// Once its goals are met a level runs on to its results, as it does in its bonus phase. The win has given back
+    /// the life that quitting would say is lost.
+    bool canBeQuit() const { return !goalReached; }
     void onKeyPressed();
 
     Rect getAvailableGridSpace() override;

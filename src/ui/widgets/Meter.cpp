@@ -25,7 +25,7 @@ bool Meter::init(Type type, int value, MeterBroadcaster* broadcaster, bool withT
     type_ = type;
     displayedValue_ = targetValue_ = value;
     unlimited_ = type == Type::Lives && value == kUnlimitedLives;
-    withTimer_ = withTimer;
+    withTimer_ = refillTimer_ = withTimer;
     setFrame("UI_gem_meter");
     setCascadeOpacity(true);
     scheduleUpdate();
@@ -148,10 +148,12 @@ void Meter::setUnlimited(bool unlimited) {
     removeTimer();
     if (unlimited) {
         label_->setText("");
-        addTimer();
     } else {
+        // Lives come again one by one, and only a meter that asks for them hears of them.
+        withTimer_ = refillTimer_;
         updateValue(GameManager::getInstance()->getLives());
     }
+    addTimer();
 }
 
 // The timer.
@@ -173,10 +175,15 @@ void Meter::removeTimer() {
 
 void Meter::tickTimer(Label* label) {
     GameManager* game = GameManager::getInstance();
+    // Nothing tells a meter that a server's window of unlimited lives has begun. Counting on through it would also
+    // move the refill clock on without adding the lives, which are not stored while lives are unlimited.
+    if (!unlimited_ && game->getSecondsUntilUnlimitedLivesEnds() > 0) return setUnlimited(true);
+
+    const Sprite* ticking = timer_;
     const int seconds = unlimited_ ? game->getSecondsUntilUnlimitedLivesEnds() : game->getSecondsUntilLivesIncrement();
     const bool full = game->getLives() >= game->getMaxLives() && !unlimited_;
-    // Those questions take the timer away when they find that unlimited lives have ended.
-    if (!timer_) return;
+    // Those questions replace the timer when they find that unlimited lives have ended.
+    if (timer_ != ticking) return;
 
     if (full) {
         timer_->setVisible(false);

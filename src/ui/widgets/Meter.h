@@ -33,7 +33,8 @@ public:
     void animateDecrement(Callback callback = {});
 
     bool isUnlimited() const { return unlimited_; }
-    /// Switches to the infinity sign with its countdown, or back to the number of lives without a timer.
+    /// Switches to the infinity sign with its countdown, or back to the number of lives, with the refill timer if the
+    /// meter was built with one.
     void setUnlimited(bool unlimited);
 
     void addTimer();
@@ -62,6 +63,8 @@ private:
     MeterBroadcaster* broadcaster_ = nullptr;
     bool unlimited_ = false;
     bool withTimer_ = false;
+    /// Whether the meter counts the time to the next life when lives are not unlimited.
+    bool refillTimer_ = false;
     Sprite* timer_ = nullptr;
     Sprite* infinitySign_ = nullptr;
 };
