@@ -152,6 +152,7 @@ private:
     void saveWin();
     void raiseSavedWin(LevelResult& result);
     void awardGoldHeartOnce();
+    void saveLoss(const LevelResult& result);
     void reportResult(const LevelResult& result) const;
     void reportGoalsLeft() const;
     void presentResults(const LevelResult& result);

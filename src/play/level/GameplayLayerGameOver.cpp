@@ -65,8 +65,6 @@ void GameplayLayer::showGameOver(bool final) {
     gameOverShown = true;
     // A board that has run out of arrangements has not paused itself, and the back key would close the results.
     grid->levelEnded = true;
-    auto* game = GameManager::getInstance();
-    if (game->currentEvent > 0) game->setEventNeedsToBeFailed(0);
 
     // Play saved the win when the goals were met; a level ended from outside play may not have.
     if (goalsAreMet()) saveWin();
@@ -75,13 +73,16 @@ void GameplayLayer::showGameOver(bool final) {
         offerExtraMoves();
         return;
     }
-    if (result.won) raiseSavedWin(result);
+    if (result.won) {
+        raiseSavedWin(result);
+    } else {
+        saveLoss(result);
+    }
     SoundManager::playEffect(result.won ? "Audio/you_win" : "Audio/you_lose");
     reportResult(result);
 
     if (result.failsEvent()) {
-        game->setEventFailed(game->currentEvent, true);
-        game->gotoMap(false, false, false, "");
+        GameManager::getInstance()->gotoMap(false, false, false, "");
     } else {
         presentResults(result);
     }
@@ -161,6 +162,16 @@ void GameplayLayer::awardGoldHeartOnce() {
     if (score < GameManager::getInstance()->getScoreGoal(level).back()) return;
     savedWin.goldHeartAwarded = true;
     awardGoldHeart(level);
+}
+
+/// The first move of an event level that was never won marked the event to fail at the next start. The mark stays
+/// through the offer of moves and any play on bought ones, and only the decided level takes it away.
+void GameplayLayer::saveLoss(const LevelResult& result) {
+    auto* game = GameManager::getInstance();
+    if (game->currentEvent <= 0) return;
+    const saved::Together loss;
+    if (result.failsEvent()) game->setEventFailed(game->currentEvent, true);
+    game->setEventNeedsToBeFailed(0);
 }
 
 void GameplayLayer::reportResult(const LevelResult& result) const {
