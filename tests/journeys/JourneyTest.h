@@ -90,6 +90,25 @@ protected:
         if (popupShows("Having fun?")) chooseFrame("UI_button_close");
     }
 
+    /// From now on, notes how many flushes have been made by the end of the first frame in which `reached` holds.
+    void countFlushesUntil(Condition reached) {
+        flushesReached = std::move(reached);
+        flushesAtTheStart = memoryStore().commitCount();
+        flushesUntilReached = -1;
+    }
+    void step(float dt) override {
+        MapTest::step(dt);
+        if (flushesUntilReached < 0 && flushesReached && flushesReached()) {
+            flushesUntilReached = memoryStore().commitCount() - flushesAtTheStart;
+        }
+    }
+
     FakeJavaSide javaSide{*this};
     Bot bot{*this};
+    /// -1 until then.
+    int flushesUntilReached = -1;
+
+private:
+    Condition flushesReached;
+    int flushesAtTheStart = 0;
 };

@@ -151,17 +151,9 @@ INSTANTIATE_TEST_SUITE_P(WhileTheBoardSettles, AWinCutShort,
                                           testing::Values(Ending::Killed, Ending::LinkToMap)),
                          nameOf);
 
-/// Notes how many flushes had been made by the end of the frame in which the goals were met.
 class FromTheGoalOn : public WinCutShortTest, public testing::WithParamInterface<Kind> {
 protected:
     void SetUp() override { launchGame(); }
-
-    void step(float dt) override {
-        WinCutShortTest::step(dt);
-        if (watched && watched->goalReached && flushesBeforeTheGoal < 0) {
-            flushesBeforeTheGoal = memoryStore().commitCount() - flushesAtTheStart;
-        }
-    }
 
     /// What a restart would find of the win, read straight from the store.
     bool winIsOnDisk(Kind kind) const {
@@ -171,17 +163,12 @@ protected:
         const bool heart = game->getGoldHeartInventory() == (kind == Kind::GoldHeartLevel ? 1 : 0);
         return won && heart && game->getLatestLevel() == kLevel + 1;
     }
-
-    WeakPtr<GameplayLayer> watched;
-    int flushesAtTheStart = 0;
-    int flushesBeforeTheGoal = -1;
 };
 
 TEST_P(FromTheGoalOn, EveryStateThatAKillCouldLeaveHoldsTheWin) {
     const Kind kind = GetParam();
     GameplayLayer* screen = openEasyLevel(kind);
-    watched = screen;
-    flushesAtTheStart = memoryStore().commitCount();
+    countFlushesUntil([watched = WeakPtr(screen)] { return watched && watched->goalReached; });
     const std::vector<bool> seen = seenAfterEachFlush<bool>(
         [&] {
             playUntilTheGoalsAreMet(*screen);
@@ -189,10 +176,10 @@ TEST_P(FromTheGoalOn, EveryStateThatAKillCouldLeaveHoldsTheWin) {
         },
         [&] { return winIsOnDisk(kind); });
 
-    ASSERT_GE(flushesBeforeTheGoal, 0);
+    ASSERT_GE(flushesUntilReached, 0);
     EXPECT_FALSE(seen.front());
-    EXPECT_THAT(std::vector(seen.begin() + flushesBeforeTheGoal, seen.end()), testing::Each(true))
-        << "of " << seen.size() << " states, the goal was met after the flush numbered " << flushesBeforeTheGoal;
+    EXPECT_THAT(std::vector(seen.begin() + flushesUntilReached, seen.end()), testing::Each(true))
+        << "of " << seen.size() << " states, the goal was met after the flush numbered " << flushesUntilReached;
     EXPECT_TRUE(findByName(kLevelWonPopupName));
 }
 

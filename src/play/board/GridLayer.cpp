@@ -53,6 +53,7 @@ void GridLayer::update(float dt) {
         dropGems();
         cleanupGridScan(swapMade);
     }
+    frameScored = director().frameCount();
 }
 
 void GridLayer::cleanupGridScan(bool swapMade) {

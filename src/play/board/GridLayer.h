@@ -44,6 +44,8 @@ public:
     bool getInteractionPaused() const { return bonusRunning || bonusRequested || levelEnded || pendingEffects > 0; }
     /// Whether a press would be heard.
     bool isWaitingForMove() const;
+    /// This frame's turn has run: what it destroyed has been scored.
+    bool hasScoredThisFrame() const { return frameScored == director().frameCount(); }
     void pauseGrid();
     void resumeGrid();
 
@@ -62,6 +64,8 @@ public:
     bool bonusRequested = false;
     bool bonusRunning = false;
     bool levelEnded = false;
+    /// The frame whose turn ran last.
+    long frameScored = -1;
 
     // Cells and their places (GridLayerCells.cpp)
 

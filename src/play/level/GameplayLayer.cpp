@@ -109,6 +109,9 @@ void GameplayLayer::setupNewGame() {
         scheduleOnce("Add gameplay dialog", 1.25f, [this, opening] { showOpeningDialog(opening); });
     }
 
+    // Each frame, once everything else has had its turn, so that the board has scored what it took in the frame.
+    schedule("Keep the saved win up with the screen", 0, [this] { keepSavedWinAsShown(); });
+
     ++grid->pendingEffects;
     hud->playPanelsStartAnimation([this] { --grid->pendingEffects; });
     SoundManager::fadeOutAndPlayMusic("Audio/gameplay_music", 1, 1, this);

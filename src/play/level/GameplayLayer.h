@@ -140,21 +140,29 @@ private:
     void showOpeningDialog(const OpeningDialog& opening);
     void continueBoosterTutorial();
 
-    /// The win is saved the moment the goals are met, so that the screen may end in any way before its results.
-    /// The results weigh it against what the player had before.
+    /// The win is saved in the frame that meets the goals, so that the screen may end in any way before its results,
+    /// and raised as the screen shows more. The results weigh it against what the player had before.
     struct SavedWin {
         bool saved = false;
         int previousBest = 0;
         bool goldHeartOnOffer = false;
         bool goldHeartAwarded = false;
         bool reviewWanted = false;
+        /// The score on the disk.
+        int score = 0;
+        /// The stars on the bar when it was last looked at.
+        int starsLit = 0;
     };
 
     LevelResult judgeLevel() const;
     void offerExtraMoves();
+    void keepSavedWinAsShown();
+    int scoreToSave() const;
+    int starsLit() const;
     void saveWin();
-    void raiseSavedWin(LevelResult& result);
+    void raiseSavedWin();
     void awardGoldHeartOnce();
+    void saveLoss(const LevelResult& result);
     void reportResult(const LevelResult& result) const;
     void reportGoalsLeft() const;
     void presentResults(const LevelResult& result);

@@ -10,6 +10,7 @@
 #include "play/level/GameplayLayer.h"
 #include "play/level/ResultsPopup.h"
 #include "play/level/hud/HUDLayer.h"
+#include "play/level/hud/ScoreProgressBar.h"
 #include "popups/CommonPopups.h"
 #include "screens/friends/RankingUpLayer.h"
 #include "ui/PopupManager.h"
@@ -65,8 +66,6 @@ void GameplayLayer::showGameOver(bool final) {
     gameOverShown = true;
     // A board that has run out of arrangements has not paused itself, and the back key would close the results.
     grid->levelEnded = true;
-    auto* game = GameManager::getInstance();
-    if (game->currentEvent > 0) game->setEventNeedsToBeFailed(0);
 
     // Play saved the win when the goals were met; a level ended from outside play may not have.
     if (goalsAreMet()) saveWin();
@@ -75,13 +74,17 @@ void GameplayLayer::showGameOver(bool final) {
         offerExtraMoves();
         return;
     }
-    if (result.won) raiseSavedWin(result);
+    if (result.won) {
+        raiseSavedWin();
+        result.reviewWanted = savedWin.reviewWanted;
+    } else {
+        saveLoss(result);
+    }
     SoundManager::playEffect(result.won ? "Audio/you_win" : "Audio/you_lose");
     reportResult(result);
 
     if (result.failsEvent()) {
-        game->setEventFailed(game->currentEvent, true);
-        game->gotoMap(false, false, false, "");
+        GameManager::getInstance()->gotoMap(false, false, false, "");
     } else {
         presentResults(result);
     }
@@ -128,7 +131,29 @@ void GameplayLayer::offerExtraMoves() {
     CommonPopups::showOutOfMoves(level, continuesUsed, whileAlive(this, onAnswer));
 }
 
-/// Everything the win earns, but what the bonus phase adds to the score, in one flush: a kill from here on finds the
+/// What the screen has shown since the goals were met reaches the disk: the goal, once its frame has scored the match
+/// that met it; the board at rest, which ends the winning move; each star that the bar lights. Points made while the
+/// board keeps moving, as it does through the bonus phase, wait for the next rest, star or the results.
+void GameplayLayer::keepSavedWinAsShown() {
+    if (!goalReached || gameOverShown) return;
+    if (!savedWin.saved) return saveWin();
+
+    const int lit = starsLit();
+    const bool starLit = lit > std::exchange(savedWin.starsLit, lit);
+    if ((grid->settleTime > 0 || starLit) && scoreToSave() > savedWin.score) raiseSavedWin();
+}
+
+/// On an event a score of 0 means a level not done, so a win whose points have yet to come is saved with one.
+int GameplayLayer::scoreToSave() const {
+    constexpr int kLeastWinningScore = 1;
+    return std::max(score, kLeastWinningScore);
+}
+
+int GameplayLayer::starsLit() const {
+    return hud->scoreBar ? hud->scoreBar->litStars() : 0;
+}
+
+/// Everything the win earns, but what the rest of play adds to the score, in one flush: a kill from here on finds the
 /// level won, the next one open and the first move's life given back.
 void GameplayLayer::saveWin() {
     if (std::exchange(savedWin.saved, true)) return;
@@ -136,24 +161,26 @@ void GameplayLayer::saveWin() {
     const saved::Together win;
     savedWin.previousBest = std::max(game->getScore(level), 0);
     savedWin.goldHeartOnOffer = game->getGoldHeartAvailable(level);
+    savedWin.score = scoreToSave();
+    savedWin.starsLit = starsLit();
     // The move that meets the goals may clear its goop or blockers before its match reaches the first-move hook,
     // which would then take a life that this win had already settled.
     grid->setPlayerHasPlayedTheLevel(true);
     if (grid->lifeTaken) game->setLives(game->getLives() + 1);
     savedWin.reviewWanted = game->registerLevelAttempted(true, level, boostersUsed);
-    game->setLastLevel(level, game->setScore(score, level));
+    game->setLastLevel(level, game->setScore(savedWin.score, level));
     // The first move marked an event level that was never won to fail the event at the next start.
     if (game->currentEvent > 0) game->setEventNeedsToBeFailed(0);
     awardGoldHeartOnce();
 }
 
-/// The bonus phase's points may raise the score, the stars and so earn the gold heart.
-void GameplayLayer::raiseSavedWin(LevelResult& result) {
+/// The rest of play may raise the score, the stars and so earn the gold heart.
+void GameplayLayer::raiseSavedWin() {
     // The stars mark the gold heart as won, so the heart goes in their flush, or a kill between them would lose it.
     const saved::Together raise;
-    GameManager::getInstance()->setScore(score, level);
+    savedWin.score = scoreToSave();
+    GameManager::getInstance()->setScore(savedWin.score, level);
     awardGoldHeartOnce();
-    result.reviewWanted = savedWin.reviewWanted;
 }
 
 void GameplayLayer::awardGoldHeartOnce() {
@@ -161,6 +188,16 @@ void GameplayLayer::awardGoldHeartOnce() {
     if (score < GameManager::getInstance()->getScoreGoal(level).back()) return;
     savedWin.goldHeartAwarded = true;
     awardGoldHeart(level);
+}
+
+/// The first move of an event level that was never won marked the event to fail at the next start. The mark stays
+/// through the offer of moves and any play on bought ones, and only the decided level takes it away.
+void GameplayLayer::saveLoss(const LevelResult& result) {
+    auto* game = GameManager::getInstance();
+    if (game->currentEvent <= 0) return;
+    const saved::Together loss;
+    if (result.failsEvent()) game->setEventFailed(game->currentEvent, true);
+    game->setEventNeedsToBeFailed(0);
 }
 
 void GameplayLayer::reportResult(const LevelResult& result) const {

@@ -135,8 +135,10 @@ void GameplayLayer::addExtraMoves() {
 
 void GameplayLayer::checkForLevelCompletion() {
     if (goalReached || !goalsAreMet()) return;
+    // The match that meets the goals may be scored later in this frame's turn, so unless that has run the win is
+    // saved at the end of the frame.
     goalReached = true;
-    saveWin();
+    if (grid->hasScoredThisFrame()) saveWin();
     if (targetScore > 0) hud->showScoreGoalCompleteEffect();
 
     movesLeftAtGoal = moves;

@@ -1,0 +1,241 @@
+// A won level, ended by a kill after the screen has shown more than the goal itself: the rest of the winning move,
+// or the stars that the spare moves light. The next start finds the level won with at least what was shown.
+
+#include "journeys/JourneyTest.h"
+#include "play/board/GridLayer.h"
+#include "play/level/ResultsPopup.h"
+#include "play/level/hud/HUDLayer.h"
+#include "play/level/hud/ScoreProgressBar.h"
+#include "screens/events/GameEvent.h"
+#include "support/FeatureSetup.h"
+#include "support/LevelSetup.h"
+
+namespace {
+
+constexpr int kLevel = 61;
+constexpr int kEvent = 1;
+constexpr int kEventLevel = 1;
+
+enum class Kind { WonByItsFirstMove, EventWonByItsFirstMove, GoesOnMatchingAfterTheGoal, TwoStarsInTheBonus };
+enum class Moment { DuringTheGoalsWord, DuringTheBonus };
+
+/// A level whose one swap lines up three red pieces over its only goop, which is counted before the match is.
+struct FirstSwap {
+    std::vector<std::string> rows;
+    Move swap;
+};
+
+/// Only red lines up.
+const FirstSwap kOneMatch{{"1j,1,3,1", "4,5,4,5", "5,3,5,3", "2,3,4,3"}, {.from = 14, .to = 15}};
+/// The pieces that fall into the red line's place line up with the two yellow ones beside it.
+const FirstSwap kMatchAndFall{{"2,4,5,2,4", "4,1,2,5,3", "1j,3,1,2,2", "3,5,4,3,5"}, {.from = 6, .to = 11}};
+
+LevelData levelOf(Kind kind) {
+    if (kind == Kind::TwoStarsInTheBonus) {
+        LevelData data = redPiecesLevel(6);
+        data.firstStarScore = 300;
+        data.secondStarScore = 600;
+        data.thirdStarScore = 100'000;
+        return data;
+    }
+    LevelData data = sampleLevel(kind == Kind::GoesOnMatchingAfterTheGoal ? kMatchAndFall.rows : kOneMatch.rows);
+    // Six colours, so that the refill seldom goes on matching and the move comes to rest under the goal's word.
+    data.flavors = "1,1,1,1,1,1";
+    data.goalType1 = "GOOP_NORMAL";
+    data.goalAmount1 = 1;
+    data.firstStarScore = 50;
+    data.secondStarScore = 100'000;
+    data.thirdStarScore = 200'000;
+    return data;
+}
+
+int starsLitByTheBonus(Kind kind) {
+    return kind == Kind::TwoStarsInTheBonus ? 2 : 1;
+}
+
+/// What the head-up display shows.
+struct Shown {
+    int score = 0;
+    int stars = 0;
+};
+
+Shown shownOn(const GameplayLayer& screen) {
+    return {std::stoi(screen.hud->scoreLabel->text()), screen.hud->scoreBar->litStars()};
+}
+
+class WinAsShownTest : public JourneyTest {
+protected:
+    void SetUp() override {}
+
+    static bool inEvent(Kind kind) { return kind == Kind::EventWonByItsFirstMove; }
+    static int levelNumberOf(Kind kind) { return inEvent(kind) ? kEventLevel : kLevel; }
+
+    GameplayLayer* openLevelOf(Kind kind) {
+        becomePlayerAtLevel(kLevel);
+        if (inEvent(kind)) {
+            announceEvent(kEvent);
+            game->currentEvent = kEvent;
+        }
+        const int level = levelNumberOf(kind);
+        inEvent(kind) ? replaceLevel(level, levelOf(kind)) : stageLevel(level, levelOf(kind));
+        return openLevelAndSettle(*this, level);
+    }
+
+    /// Up to the end of the frame in which the goals are met.
+    void meetTheGoals(Kind kind, GameplayLayer& screen) {
+        if (kind == Kind::TwoStarsInTheBonus) {
+            ASSERT_EQ(bot.playLevel(Bot::Until::Decision).outcome, Bot::Outcome::Won);
+        } else {
+            bot.swipe(screen, kind == Kind::GoesOnMatchingAfterTheGoal ? kMatchAndFall.swap : kOneMatch.swap);
+        }
+        waitFor([&] { return screen.goalReached; });
+    }
+
+    static bool restsUnderTheGoalsWord(const GameplayLayer& screen) {
+        const GridLayer& grid = *screen.grid;
+        return grid.settleTime > 0 && !grid.bonusRequested && !grid.bonusRunning;
+    }
+};
+
+class AWinKilledAfterTheGoal : public WinAsShownTest, public testing::WithParamInterface<std::tuple<Kind, Moment>> {};
+
+TEST_P(AWinKilledAfterTheGoal, IsWonAtTheNextStartWithThePointsAndStarsThatItShowed) {
+    const auto [kind, moment] = GetParam();
+    const TemporaryFolder notes;
+    playEarlierRun([&] {
+        launchGame();
+        GameplayLayer* screen = openLevelOf(kind);
+        meetTheGoals(kind, *screen);
+        if (HasFatalFailure()) return;
+        const int scoreAtTheGoal = screen->score;
+
+        waitFor([&] { return restsUnderTheGoalsWord(*screen); });
+        ASSERT_TRUE(screen->wordNode) << "the move came to rest only after the goal's word";
+        if (kind == Kind::GoesOnMatchingAfterTheGoal) {
+            ASSERT_GT(screen->score, scoreAtTheGoal);
+        }
+        if (moment == Moment::DuringTheBonus) {
+            ASSERT_LT(screen->hud->scoreBar->litStars(), starsLitByTheBonus(kind));
+            waitFor([&] { return screen->hud->scoreBar->litStars() >= starsLitByTheBonus(kind); });
+            ASSERT_TRUE(screen->grid->bonusRunning);
+        }
+        ASSERT_FALSE(screen->gameOverShown);
+        const Shown shown = shownOn(*screen);
+        notes.write("score", std::to_string(shown.score));
+        notes.write("stars", std::to_string(shown.stars));
+    });
+
+    launchGame();
+    const Shown shown{std::stoi(notes.read("score")), std::stoi(notes.read("stars"))};
+    EXPECT_EQ(game->getLives(), 5);
+    if (inEvent(kind)) {
+        EXPECT_FALSE(game->getEventFailed(kEvent));
+        game->currentEvent = kEvent;
+        const GameEvent event(GameEvent::typeOf(kEvent));
+        EXPECT_EQ(event.progress(game->getScores(false)).levels.at(kEventLevel - 1), GameEvent::LevelState::Done);
+    } else {
+        EXPECT_EQ(game->getLatestLevel(), kLevel + 1);
+    }
+    const int level = levelNumberOf(kind);
+    EXPECT_GT(game->getScore(level), 0);
+    EXPECT_GE(game->getScore(level), shown.score);
+    EXPECT_GE(game->getStars(level), shown.stars);
+}
+
+std::string nameOf(const testing::TestParamInfo<std::tuple<Kind, Moment>>& info) {
+    constexpr const char* kKinds[] = {"WonByItsFirstMove", "EventWonByItsFirstMove", "GoesOnMatchingAfterTheGoal",
+                                      "TwoStarsInTheBonus"};
+    constexpr const char* kMoments[] = {"DuringTheGoalsWord", "DuringTheBonus"};
+    const auto [kind, moment] = info.param;
+    return std::string(kKinds[static_cast<int>(kind)]) + "_" + kMoments[static_cast<int>(moment)];
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, AWinKilledAfterTheGoal,
+                         testing::Combine(testing::Values(Kind::WonByItsFirstMove, Kind::EventWonByItsFirstMove,
+                                                          Kind::GoesOnMatchingAfterTheGoal, Kind::TwoStarsInTheBonus),
+                                          testing::Values(Moment::DuringTheGoalsWord, Moment::DuringTheBonus)),
+                         nameOf);
+
+/// Notes the score of each moment that the disk should keep up with: the goal, the first rest after it, each star
+/// that lights afterwards and the results.
+class TheSavedWin : public WinAsShownTest, public testing::WithParamInterface<Kind> {
+protected:
+    void SetUp() override { launchGame(); }
+
+    void step(float dt) override {
+        WinAsShownTest::step(dt);
+        if (!watched || !watched->goalReached) return;
+        const Shown shown = shownOn(*watched.get());
+        const auto note = [&] {
+            if (moments.empty() || moments.back() != shown.score) moments.push_back(shown.score);
+        };
+        if (moments.empty()) note();
+        if (!rested && watched->grid->settleTime > 0) {
+            rested = true;
+            note();
+        }
+        if (shown.stars > stars) note();
+        stars = shown.stars;
+        if (watched->gameOverShown) note();
+    }
+
+    WeakPtr<GameplayLayer> watched;
+    std::vector<int> moments;
+    bool rested = false;
+    int stars = 0;
+};
+
+TEST_P(TheSavedWin, IsRaisedAtTheGoalAtRestAtEachStarAndAtTheResults) {
+    const Kind kind = GetParam();
+    GameplayLayer* screen = openLevelOf(kind);
+    watched = screen;
+    const int level = levelNumberOf(kind);
+    std::vector<int> seen = seenAfterEachFlush<int>(
+        [&] {
+            meetTheGoals(kind, *screen);
+            ASSERT_EQ(bot.playLevel().outcome, Bot::Outcome::Won);
+        },
+        [&] { return game->getScore(level); });
+
+    // Each flush before the goal finds the level unplayed.
+    std::erase(seen, -1);
+    const auto repeats = std::ranges::unique(seen);
+    seen.erase(repeats.begin(), repeats.end());
+    EXPECT_EQ(seen, moments);
+    EXPECT_GE(std::ssize(moments), 2 + starsLitByTheBonus(kind));
+    EXPECT_TRUE(findByName(kLevelWonPopupName));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, TheSavedWin,
+                         testing::Values(Kind::WonByItsFirstMove, Kind::EventWonByItsFirstMove,
+                                         Kind::GoesOnMatchingAfterTheGoal, Kind::TwoStarsInTheBonus));
+
+/// The hammer's blow lands after the board's turn in its frame, so the piece that it breaks scores in the next one.
+class AWinBeforeAnyPoint : public WinAsShownTest {
+protected:
+    void SetUp() override { launchGame(); }
+};
+
+TEST_F(AWinBeforeAnyPoint, CountsOnTheEventFromTheFrameThatMeetsTheGoal) {
+    constexpr int kGoopCell = 12;
+    constexpr auto kHammer = BoosterManager::Type::Hammer;
+    BoosterManager::getInstance()->setInventory(1, kHammer);
+    GameplayLayer* screen = openLevelOf(Kind::EventWonByItsFirstMove);
+    countFlushesUntil([watched = WeakPtr(screen)] { return watched && watched->goalReached; });
+    const std::vector<int> seen = seenAfterEachFlush<int>(
+        [&] {
+            tap(findByName(BoosterManager::boosterTypeToKey(kHammer), screen->hud));
+            advance(0.5f);
+            tap(screen->grid->toWorld(screen->grid->gemPositionForGridIndex(kGoopCell)));
+            waitFor([&] { return screen->goalReached; });
+            ASSERT_EQ(screen->score, 0);
+            ASSERT_EQ(bot.playLevel().outcome, Bot::Outcome::Won);
+        },
+        [&] { return game->getScore(kEventLevel); });
+
+    ASSERT_GE(flushesUntilReached, 0);
+    EXPECT_THAT(std::vector(seen.begin() + flushesUntilReached, seen.end()), testing::Each(testing::Gt(0)))
+        << "of " << seen.size() << " states, the goal was met after the flush numbered " << flushesUntilReached;
+}
+
+}  // namespace
