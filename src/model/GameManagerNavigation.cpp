@@ -63,7 +63,10 @@ void GameManager::startLevel(int level) {
     }
     if (level <= kLastConversionLevel) stats->logConversion(levelStartedStep(level));
     setLastLevel(level, false);
-    switchTo(currentEvent, [level] { return GameplayLayer::create(level); });
+    switchTo(currentEvent, [level] {
+        BoosterManager::getInstance()->selectEarnedAdvertBonus();
+        return GameplayLayer::create(level);
+    });
 }
 
 void GameManager::gotoMap(bool showInterstitial, bool showIntro, bool lifeLost, const std::string& open) {

@@ -1,9 +1,11 @@
 #include "platform/PlayerFeedback.h"
 
+#include "model/Constants.h"
 #include "model/GameManager.h"
 #include "platform/PurchaseManager.h"
 #include "popups/CommonPopups.h"
 #include "screens/SettingsMenuGameCenter.h"
+#include "ui/LoadingLayer.h"
 #include "ui/PopupManager.h"
 #include "ui/sound/SoundManager.h"
 
@@ -30,6 +32,16 @@ SettingsMenuGameCenter* shownGameServicesRow() {
         if (node) node = node->childByName(name);
     }
     return dynamic_cast<SettingsMenuGameCenter*>(node);
+}
+
+/// The popup that offered the video came back when "Thanks!" left, and nothing has been shown over it since. The
+/// screen it was on is still the player's, on the same map, and no link or button is taking them elsewhere. Anywhere
+/// else the level would start over what the player has opened since, or as a level of another map.
+bool isStillOffered(const UnityAdsWrapper::OfferedFrom& offeredFrom) {
+    const Scene* scene = runningScene();
+    return offeredFrom.popup && popups().currentPopup() == offeredFrom.popup.get() && scene &&
+           scene->childByTag(kMainLayerTag) == offeredFrom.screen.get() &&
+           GameManager::getInstance()->currentEvent == offeredFrom.event && !LoadingLayer::isBusy;
 }
 
 }  // namespace
@@ -71,14 +83,12 @@ void videoEnded() {
     SoundManager::getInstance()->resumeBackgroundMusic();
 }
 
-void offerVideoReward(Callback claim) {
+void offerVideoReward(UnityAdsWrapper::OfferedFrom offeredFrom, std::function<void(bool)> claim) {
     if (!popups().removeBusyShroud(PopupManager::kUnityAdsShroudName)) return;
-    // The answer takes away the popup that the video was offered from. Whatever came up since, on this screen or
-    // the next, waits for the player's own answer.
-    const WeakPtr<Node> offeredFrom = popups().currentPopup();
-    CommonPopups::showUnityAdsWatchedSuccessfully([offeredFrom, claim = std::move(claim)] {
-        if (offeredFrom && popups().currentPopup() == offeredFrom.get()) popups().dismissPopup(true);
-        claim();
+    CommonPopups::showUnityAdsWatchedSuccessfully([offeredFrom = std::move(offeredFrom), claim = std::move(claim)] {
+        const bool stillOffered = isStillOffered(offeredFrom);
+        if (stillOffered) popups().dismissPopup(true);
+        claim(stillOffered);
     });
 }
 

@@ -13,11 +13,14 @@
 
 namespace {
 
-void startLevelWithReward() {
-    BoosterManager::getInstance()->setActive(true, BoosterManager::Type::UnityAds, false);
+/// Wherever the reward is answered, the player keeps the bonus that they watched for, and the video rests for a while.
+/// Only where the video was offered does the answer go on into the level.
+void claimReward(bool stillOffered) {
+    BoosterManager::getInstance()->earnAdvertBonus();
     GameManager* game = GameManager::getInstance();
     game->setUnityAdsWatchedTime(engine::wallClock().now());
-    game->startLevel(std::exchange(UnityAdsWrapper::unityAdsSelectedLevel, UnityAdsWrapper::kNoLevel));
+    const int level = std::exchange(UnityAdsWrapper::unityAdsSelectedLevel, UnityAdsWrapper::kNoLevel);
+    if (stillOffered) game->startLevel(level);
 }
 
 }  // namespace
@@ -52,5 +55,6 @@ void UnityAdsWrapper::onVideoReady(const std::string& placement) {
 void UnityAdsWrapper::onVideoWatched(const std::string& placement) {
     feedback::videoEnded();
     for (UnityAdsListener* listener : std::vector(listeners)) listener->unityAdsVideoWatched(placement);
-    deferLatest("Schedule after watching unity ads..", [] { feedback::offerVideoReward(startLevelWithReward); });
+    deferLatest("Schedule after watching unity ads..",
+                [] { feedback::offerVideoReward(std::exchange(offeredFrom, {}), claimReward); });
 }

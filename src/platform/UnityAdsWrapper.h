@@ -3,8 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Node;
+}
+
 /// The rewarded video that a player may watch before a level. The music rests while it plays; once it is reported
-/// watched, the level that was waiting starts with the free advert booster.
+/// watched, the free advert booster is the player's. The level that was waiting starts with it when the player is
+/// still where the video was offered; otherwise it goes to the next level that they start.
 class UnityAdsWrapper {
 public:
     class UnityAdsListener {
@@ -16,9 +23,19 @@ public:
         ~UnityAdsListener() = default;
     };
 
+    /// Where the player accepted the video: the popup that offered it, the screen that popup was on, and that
+    /// screen's map. The reward takes the player on into the level only from there.
+    struct OfferedFrom {
+        engine::WeakPtr<engine::Node> popup;
+        engine::WeakPtr<engine::Node> screen;
+        int event = 0;
+    };
+
     static constexpr int kNoLevel = -1;
     /// The level to start after the video.
     static inline int unityAdsSelectedLevel = kNoLevel;
+    /// Noted as the player accepts the video, and taken by its report.
+    static OfferedFrom offeredFrom;
 
     UnityAdsWrapper() = delete;
 
@@ -36,3 +53,5 @@ public:
 private:
     static inline std::vector<UnityAdsListener*> listeners;
 };
+
+inline UnityAdsWrapper::OfferedFrom UnityAdsWrapper::offeredFrom;

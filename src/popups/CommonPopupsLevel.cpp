@@ -1,3 +1,4 @@
+#include "model/Constants.h"
 #include "platform/UnityAdsWrapper.h"
 #include "platform/stats/StatsManager.h"
 #include "play/level/GameplayLayer.h"
@@ -70,6 +71,10 @@ void watchVideo(int level) {
         UnityAdsWrapper::show(GameManager::kUnityAdsVideoStr);
     };
     popups->dismissPopup();
+    // The level's details are current again under the leaving offer. The reward goes on into the level only if they
+    // still are when it is answered, on this screen.
+    UnityAdsWrapper::offeredFrom = {popups->currentPopup(), runningScene()->childByTag(kMainLayerTag),
+                                    GameManager::getInstance()->currentEvent};
     popups->addBusyShroud(PopupManager::kUnityAdsShroudName);
 }
 
@@ -172,7 +177,7 @@ void CommonPopups::showUnityAdsWatchedSuccessfully(Callback onClose) {
                       0.32f * height, {0, bottomOf(picture) - 0.1f * width - 0.45f * height});
     auto* ok = greenButton(_x("OK", "Unity Ads Watched Popup, Clicked to Dismiss the Popup"), dismissPopup);
 
-    // The video has been watched, so the level it was for starts with the reward wherever the player has gone since.
+    // The video has been watched, so the reward is the player's wherever they have gone since, and only they answer it.
     popup.show({.title = _x("Thanks!", "Unity Ads Watched Popup Title"),
                 .size = {2 * width, addAdvertButton(popup, text, ok)}},
                {.stackOnTop = true, .onClose = std::move(onClose), .outlivesScreen = true});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/utilities/Calendar.h"
+#include "play/board/GridLayer.h"
 #include "play/level/GameplayLayer.h"
 #include "popups/dialog/DialogLayer.h"
 #include "screens/MapTest.h"
@@ -12,6 +13,7 @@
 class JourneyTest : public MapTest {
 protected:
     using Booster = BoosterManager::Type;
+    static constexpr float kSecondsForPreLevelBoosters = 2;
 
     /// What the player owns, without the kinds of booster that they have none of.
     struct Belongings {
@@ -19,6 +21,12 @@ protected:
         std::map<Booster, int> boosters;
 
         bool operator==(const Belongings&) const = default;
+        friend void PrintTo(const Belongings& owned, std::ostream* out) {
+            *out << owned.gems << " gems";
+            for (const auto& [type, count] : owned.boosters) {
+                *out << ", " << count << " " << BoosterManager::boosterTypeToKey(type);
+            }
+        }
     };
 
     Belongings belongings() const {
@@ -72,6 +80,18 @@ protected:
     GameplayLayer* waitForLevel() {
         waitFor([] { return !LoadingLayer::isBusy && findNode<GameplayLayer>(); });
         return findNode<GameplayLayer>();
+    }
+    /// The same, and waits on until the board takes a move and its boosters chosen before the level are in place.
+    GameplayLayer* waitForLevelAndBoosters() {
+        GameplayLayer* screen = waitForLevel();
+        waitFor([screen] { return screen->grid->isWaitingForMove(); });
+        advance(kSecondsForPreLevelBoosters);
+        return screen;
+    }
+    /// On a board that has just been built, the rainbows are the ones that a video gave for free.
+    static int rainbowsOn(const GameplayLayer& screen) {
+        return static_cast<int>(std::ranges::count_if(
+            screen.grid->gems, [](const RefPtr<Gem>& gem) { return gem->is(Gem::Type::Rainbow); }));
     }
 
     /// After each loss it waits for a life and tries again. It declines to rate the game.

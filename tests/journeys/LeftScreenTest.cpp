@@ -100,6 +100,23 @@ protected:
         choose("Retry");
         advance(1);
     }
+
+    /// "Thanks!" for a video that was offered on a screen that the player has left since: its answer leaves them where
+    /// they are, and the free booster waits for the level that they start next.
+    void answerThanksAwayFromItsLevel(const Callback& answer) {
+        const WeakPtr<MenuLayer> map = findNode<MenuLayer>();
+        answer();
+        advance(3);
+        EXPECT_TRUE(map && !LoadingLayer::isBusy && !findNode<GameplayLayer>()) << "a level that nobody asked for";
+        EXPECT_NEAR(static_cast<double>(game->getUnityAdsWatchedTime()), static_cast<double>(wallClock().now()), 10);
+        EXPECT_EQ(UnityAdsWrapper::unityAdsSelectedLevel, UnityAdsWrapper::kNoLevel);
+        EXPECT_FALSE(popups->busyShroud());
+    }
+    void expectTheFreeBoosterOnTheNextLevel() {
+        backThroughAllNews();
+        openLevelFromMap(kLevel);
+        EXPECT_EQ(rainbowsOn(*waitForLevelAndBoosters()), 1);
+    }
 };
 
 struct ScreenPopup {
@@ -212,14 +229,8 @@ TEST_P(ALinkDuringAVideo, KeepsTheRewardThatWasWatchedFor) {
     waitForMap(*this);
     // The reward may stand behind whatever the map opened on arrival.
     backThroughNewsTo("Thanks!");
-    choose("OK");
-
-    const GameplayLayer* level = waitForLevel();
-    ASSERT_TRUE(level);
-    EXPECT_EQ(level->level, kLevel);
-    EXPECT_NEAR(static_cast<double>(game->getUnityAdsWatchedTime()), static_cast<double>(wallClock().now()), 10);
-    EXPECT_EQ(UnityAdsWrapper::unityAdsSelectedLevel, UnityAdsWrapper::kNoLevel);
-    EXPECT_FALSE(popups->busyShroud());
+    answerThanksAwayFromItsLevel([this] { choose("OK"); });
+    expectTheFreeBoosterOnTheNextLevel();
 }
 
 INSTANTIATE_TEST_SUITE_P(LeftScreenTest, ALinkDuringAVideo,
@@ -239,7 +250,7 @@ struct LinkPastTheReward {
 
 class ALinkPastTheVideosReward : public LeftScreenTest, public testing::WithParamInterface<LinkPastTheReward> {};
 
-TEST_P(ALinkPastTheVideosReward, StartsNoLevelUntilThePlayerAnswersIt) {
+TEST_P(ALinkPastTheVideosReward, StartsNoLevelEvenWhenThePlayerAnswersIt) {
     // The map has a day of the calendar to show.
     game->setShowDailyRewards(true);
     game->getAvailableDailyReward();
@@ -258,12 +269,8 @@ TEST_P(ALinkPastTheVideosReward, StartsNoLevelUntilThePlayerAnswersIt) {
     EXPECT_TRUE(thanks && thanks->isRunning()) << "the reward waits for the player's answer";
 
     backThroughNewsTo("Thanks!");
-    choose("OK");
-    waitForNode<LoadingLayer>();
-    EXPECT_TRUE(boosters()->getActive(Booster::UnityAds)) << "the free booster";
-    const GameplayLayer* level = waitForLevel();
-    ASSERT_TRUE(level);
-    EXPECT_EQ(level->level, kLevel);
+    answerThanksAwayFromItsLevel([this] { choose("OK"); });
+    expectTheFreeBoosterOnTheNextLevel();
 }
 
 INSTANTIATE_TEST_SUITE_P(LeftScreenTest, ALinkPastTheVideosReward,
@@ -272,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(LeftScreenTest, ALinkPastTheVideosReward,
                                          LinkPastTheReward{GameManager::kLinkCharacterCollection, "Characters"}),
                          [](const auto& info) { return std::string(info.param.link); });
 
-/// The reward's answer takes away the popup that the video was offered from, and nothing that came after it.
+/// The reward's answer takes away nothing that came after the popup that the video was offered from.
 TEST_F(LeftScreenTest, TheRewardsAnswerLeavesWhatTheMapOpenedSinceToThePlayer) {
     // The map has an advert to show, and then a VIP member's weekly gems.
     game->unlimitedLivesAdDone = false;
@@ -294,11 +301,8 @@ TEST_F(LeftScreenTest, TheRewardsAnswerLeavesWhatTheMapOpenedSinceToThePlayer) {
     pressBackKey();
     advance(0.3f);
     ASSERT_TRUE(popupShows("Thanks!"));
-    pressBackKey();
     const int gems = game->getWallet();
-    const GameplayLayer* level = waitForLevel();
-    ASSERT_TRUE(level);
-    EXPECT_EQ(level->level, kLevel);
+    answerThanksAwayFromItsLevel([this] { pressBackKey(); });
     EXPECT_TRUE(popupShows("Here are your weekly gems"))
         << testing::PrintToString(visibleTexts(popups->currentPopup()));
     EXPECT_EQ(game->getWallet(), gems) << "paid for a popup that nobody saw";

@@ -1,3 +1,4 @@
+#include "model/Constants.h"
 #include "platform/PlatformTest.h"
 #include "platform/UnityAdsWrapper.h"
 #include "support/FakeJavaSide.h"
@@ -8,15 +9,25 @@ namespace {
 
 class Advert : public PlatformTest {
 protected:
-    static bool hasBonus() { return BoosterManager::getInstance()->getActive(BoosterManager::Type::UnityAds); }
+    /// Owed to the next level that starts.
+    static bool hasBonus() { return BoosterManager::getInstance()->advertBonusEarned; }
+
+    /// What the level's details do as the player accepts the video from a popup of theirs.
+    static Node* acceptVideoFrom(int level) {
+        auto* offer = Node::create();
+        PopupManager::getInstance()->showPopup(offer);
+        UnityAdsWrapper::unityAdsSelectedLevel = level;
+        UnityAdsWrapper::offeredFrom = {offer, runningScene()->childByTag(kMainLayerTag), 0};
+        PopupManager::getInstance()->addBusyShroud(PopupManager::kUnityAdsShroudName);
+        UnityAdsWrapper::show(GameManager::kUnityAdsVideoStr);
+        return offer;
+    }
 
     FakeJavaSide javaSide{*this};
 };
 
 TEST_F(Advert, AWatchedVideoStartsTheWaitingLevelWithItsBonus) {
-    UnityAdsWrapper::unityAdsSelectedLevel = 3;
-    PopupManager::getInstance()->addBusyShroud(PopupManager::kUnityAdsShroudName);
-    UnityAdsWrapper::show(GameManager::kUnityAdsVideoStr);
+    const WeakPtr<Node> offer = acceptVideoFrom(3);
     EXPECT_TRUE(recordedAudio().music().paused);
 
     waitForText("Thanks!");
@@ -27,6 +38,8 @@ TEST_F(Advert, AWatchedVideoStartsTheWaitingLevelWithItsBonus) {
     tapText("OK");
     waitForNode<LoadingLayer>();
     EXPECT_TRUE(hasBonus());
+    EXPECT_FALSE(offer && offer.get() == PopupManager::getInstance()->currentPopup())
+        << "the offer goes with the answer";
     EXPECT_EQ(game->getLastLevel(), 3);
     EXPECT_EQ(game->getUnityAdsWatchedTime(), wallClock().now());
     EXPECT_EQ(UnityAdsWrapper::unityAdsSelectedLevel, UnityAdsWrapper::kNoLevel);

@@ -52,8 +52,16 @@ void FakeJavaSide::answerPurchase(const std::string& productId) {
 void FakeJavaSide::scriptVideo() {
     java_.on("isReady", [this](const JavaCall&) { return videoReady; });
     java_.replyTo("show", [this](const JavaCall& call) {
-        after(kMoment, [placement = firstText(call)] { UnityAdsWrapper::onVideoWatched(placement); });
+        if (videoWaits) {
+            placementPlaying_ = firstText(call);
+        } else {
+            after(kMoment, [placement = firstText(call)] { UnityAdsWrapper::onVideoWatched(placement); });
+        }
     });
+}
+
+void FakeJavaSide::finishVideo() {
+    UnityAdsWrapper::onVideoWatched(std::exchange(placementPlaying_, ""));
 }
 
 void FakeJavaSide::scriptLogin() {

@@ -36,6 +36,9 @@ public:
 
     StoreMode storeMode = StoreMode::Approve;
     bool videoReady = true;
+    /// A video plays until `finishVideo`, instead of for a moment.
+    bool videoWaits = false;
+    void finishVideo();
     bool loggedIn = false;
     std::vector<Friend> friends = {{"1001", "Maple Quill", "640,510,770"},
                                    {"1002", "Otto Bramble", "1150,1000,1250,1110,970,1220,1080,940,1180"}};
@@ -57,4 +60,5 @@ private:
     ScriptedJava& java_;
     ScriptedHttp& http_;
     bool identityOnItsWay_ = false;
+    std::string placementPlaying_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "model/GameManager.h"
 #include "model/storage/SavedState.h"
@@ -160,6 +161,10 @@ void BoosterManager::setActive(bool active, Type type, bool exclusive) {
     for (const auto& entry : activeBoosters) {
         if (entry.first != type) setActive(false, entry.first, false);
     }
+}
+
+void BoosterManager::selectEarnedAdvertBonus() {
+    if (std::exchange(advertBonusEarned, false)) setActive(true, Type::UnityAds, false);
 }
 
 void BoosterManager::setAllInactive() {

@@ -66,10 +66,18 @@ public:
     void setAllInactive();
     void updateListeners(Type type);
 
+    // The advert bonus. A watched video earns it, and it is selected for the next level that starts, whatever the
+    // player does in between: it was paid for by watching, not chosen for one level.
+
+    void earnAdvertBonus() { advertBonusEarned = true; }
+    /// As a level is built: the bonus that was earned is selected for it, and is then no longer owed.
+    void selectEarnedAdvertBonus();
+
     /// A button enters itself here and must leave before it is destroyed.
     std::map<MenuItemSpriteFeedback*, Listener> listeners;
     std::map<Type, int> unlockLevels;
     std::map<Type, bool> activeBoosters;
+    bool advertBonusEarned = false;
 
 private:
     BoosterManager() = default;

@@ -1,0 +1,293 @@
+// The video's "Thanks!" waits for the player, whatever links and buttons open in the meantime. Its answer goes on into
+// the level that the video was watched for only where the video was offered, right over that level's details; anywhere
+// else it starts nothing and takes nothing away. Either way the free booster goes to the next level that the player
+// starts, and that level is one of its own map.
+
+#include "journeys/JourneyTest.h"
+#include "model/Constants.h"
+#include "model/storage/SavedState.h"
+#include "platform/UnityAdsWrapper.h"
+#include "screens/events/EventLayer.h"
+#include "support/FeatureSetup.h"
+#include "support/LevelSetup.h"
+
+namespace {
+
+constexpr int kLevel = 61;
+constexpr int kNextLevel = 62;
+/// The pumpkin that is locked in the level's details leads to it.
+constexpr int kEvent = GameManager::kPumpkingEvent;
+constexpr int kEventLevel = 1;
+constexpr int kGems = 100;
+constexpr int kBombs = 3;
+constexpr int kOutOfReach = 900;
+constexpr int kNoLevel = 0;
+
+/// Where the player is after answering "Thanks!".
+struct Outcome {
+    /// The level that runs, or `kNoLevel`.
+    int level = kNoLevel;
+    /// The map that it, or the map screen, belongs to.
+    int event = 0;
+    /// Whether the answer itself started that level, with the free booster on its board.
+    bool startedByTheAnswer = false;
+    /// Spent by a level that the player started with them.
+    int bombsSpent = 0;
+};
+
+/// How the player leaves a level that runs when "Thanks!" has been answered.
+enum class Leaving { ByTheBackKey, ByAReplay };
+
+class VideoRewardTest : public JourneyTest {
+public:
+    /// A link to the map comes while "Thanks!" is up, and the map's entrance opens the next level's details over it.
+    void linkToTheNextLevelsDetails() {
+        game->deepLinkTo(GameManager::kLinkMap);
+        passNewsInFrontOfThanks([] { return popupShows(titleOf(kNextLevel)); });
+    }
+
+    void pumpkinToTheEvent() {
+        linkToTheNextLevelsDetails();
+        tapFrame("UI_icon_booster_pumpkin");
+        choose("PLAY NOW");
+        waitForEventMap(*this);
+        passNewsInFrontOfThanks([this] { return popups->currentPopup() == thanks.get(); });
+    }
+    void bombsForTheNextLevel() {
+        linkToTheNextLevelsDetails();
+        tapFrame("UI_icon_booster_bomb");
+        choose("PLAY");
+        const GameplayLayer* screen = waitForLevel();
+        waitFor([this] { return popups->currentPopup() == thanks.get(); });
+        // The level's back key waits for its board.
+        waitFor([screen] { return screen->grid->isWaitingForMove(); });
+    }
+    /// The link comes while the video plays, and the map shows a VIP member's weekly gems before it reports back.
+    void weeklyGemsDuringTheVideo() {
+        // A VIP member whose weekly gems are due.
+        saved::set(GameManager::kDefaultsKeyVIPExpirationDate, localDateText(currentTime() + 2 * kSecondsPerDay));
+        saved::commit(GameManager::kDefaultsKeyVIPLastWeeklyAvailableDate,
+                      localDateText(currentTime() - 8 * kSecondsPerDay));
+        game->deepLinkTo(GameManager::kLinkMap);
+        passNewsInFrontOfThanks([] { return popupShows("Here are your weekly gems"); });
+        keptForThePlayer.emplace_back(popups->currentPopup());
+        javaSide.finishVideo();
+        waitForPopup("Thanks!");
+        thanks = popups->currentPopup();
+    }
+    /// An event level's details open over "Thanks!", as a tap on its marker would open them, and a link leaves them.
+    void linkFromAnEventLevelsDetails() {
+        pumpkinToTheEvent();
+        findNode<EventLayer>()->loadLevel(kEventLevel);
+        waitForPopup(titleOf(kEventLevel));
+        game->deepLinkTo(GameManager::kLinkMap);
+        waitForMap(*this);
+        passNewsInFrontOfThanks([this] { return popups->currentPopup() == thanks.get(); });
+    }
+    void noLink() {}
+
+protected:
+    void SetUp() override {
+        JourneyTest::SetUp();
+        becomePlayerAtLevel(kLevel);
+        game->setWallet(kGems, false);
+        boosters()->setInventory(kBombs, Booster::Bombs);
+        announceEvent(kEvent);
+        stageLevel(kLevel, redPiecesLevel(6));
+        stageLevel(kNextLevel, redPiecesLevel(6));
+        game->currentEvent = kEvent;
+        replaceLevel(kEventLevel, redPiecesLevel(kOutOfReach));
+        game->setViewedDialog(kEventLevel, GameManager::DialogLocation::PreLevel);
+        game->currentEvent = 0;
+    }
+
+    static BoosterManager* boosters() { return BoosterManager::getInstance(); }
+
+    /// Wins level 61 for the first time, replays it from the results and accepts the video from its details.
+    void acceptTheVideoForAReplay() {
+        openLevelAndSettle(*this, kLevel);
+        ASSERT_EQ(bot.playLevel().outcome, Bot::Outcome::Won);
+        tapReplay();
+        choose("FREE");
+        choose("Watch Ad");
+        if (javaSide.videoWaits) return;
+        waitForPopup("Thanks!");
+        thanks = popups->currentPopup();
+    }
+
+    /// On the results of a won level.
+    void tapReplay() {
+        waitFor([] { return findByName("replay", PopupManager::getInstance()->currentPopup()) != nullptr; });
+        advance(1);
+        tap(findByName("replay", popups->currentPopup()));
+    }
+
+    /// Answers with the back key what the screen opens in front of "Thanks!", until `arrived` holds.
+    void passNewsInFrontOfThanks(const Condition& arrived) {
+        for (int second = 0; second < 120 && !arrived(); ++second) {
+            advance(1);
+            if (arrived()) return;
+            const Node* shown = popups->currentPopup();
+            if (popupShows("CONTINUE")) {
+                choose("CONTINUE");
+            } else if ((shown && shown != thanks.get()) || (!shown && findNode<DialogLayer>())) {
+                pressBackKey();
+            }
+        }
+        waitFor(arrived, 0);
+    }
+
+    static Node* mainLayer() { return runningScene()->childByTag(kMainLayerTag); }
+
+    /// The best scores of the main map and of each event, as they are stored.
+    static std::vector<std::vector<int>> scoresOfEveryMap() {
+        std::vector<std::vector<int>> scores{saved::numbers(GameManager::kDefaultsKeyScore)};
+        for (int event = 1; event <= GameManager::kEventCount; ++event) {
+            scores.push_back(saved::numbers(saved::eventKey(GameManager::kDefaultsKeyEventScore, event)));
+        }
+        return scores;
+    }
+
+    /// Starts the next level as a player would: after winning a level that runs, by playing it again from its
+    /// results; or else from the map, which the back key leads to from a level where no move has been played.
+    GameplayLayer* startTheNextLevel(Leaving leaving = Leaving::ByTheBackKey) {
+        const WeakPtr<GameplayLayer> running = findNode<GameplayLayer>();
+        if (running && leaving == Leaving::ByAReplay) {
+            EXPECT_EQ(bot.playLevel().outcome, Bot::Outcome::Won);
+            tapReplay();
+            choose("PLAY");
+        } else {
+            if (running) pressBackKey();
+            waitFor([&] { return !LoadingLayer::isBusy && !running; });
+            startFromTheMap();
+        }
+        waitFor([&] { return !running; });
+        return waitForLevelAndBoosters();
+    }
+    void startFromTheMap() {
+        if (EventLayer* map = findNode<EventLayer>()) {
+            passNewsInFrontOfThanks([this] { return !popups->currentPopup() && !findNode<DialogLayer>(); });
+            tap(map->markers.at(kEventLevel - 1));
+            choose("PLAY");
+        } else {
+            backThroughAllNews();
+            openLevelFromMap(kNextLevel);
+        }
+    }
+
+    WeakPtr<Node> thanks;
+    /// What the screen opened while "Thanks!" waited, and that its answer must leave to the player.
+    std::vector<WeakPtr<Node>> keptForThePlayer;
+};
+
+/// The way in which "Thanks!" is answered.
+enum class Answer { OK, Close, BackKey };
+
+struct Case {
+    const char* name;
+    void (VideoRewardTest::*meanwhile)();
+    Outcome outcome;
+    Answer answer = Answer::OK;
+    Leaving leaving = Leaving::ByTheBackKey;
+    /// The link comes before the video reports back.
+    bool linkDuringTheVideo = false;
+};
+
+const Case kCases[] = {
+    {.name = "PumpkinToTheEvent", .meanwhile = &VideoRewardTest::pumpkinToTheEvent, .outcome = {.event = kEvent}},
+    {.name = "BombsForTheNextLevel",
+     .meanwhile = &VideoRewardTest::bombsForTheNextLevel,
+     .outcome = {.level = kNextLevel, .bombsSpent = 1},
+     .leaving = Leaving::ByAReplay},
+    {.name = "BombsForTheNextLevelThenClose",
+     .meanwhile = &VideoRewardTest::bombsForTheNextLevel,
+     .outcome = {.level = kNextLevel, .bombsSpent = 1},
+     .answer = Answer::Close},
+    {.name = "BombsForTheNextLevelThenBackKey",
+     .meanwhile = &VideoRewardTest::bombsForTheNextLevel,
+     .outcome = {.level = kNextLevel, .bombsSpent = 1},
+     .answer = Answer::BackKey},
+    {.name = "WeeklyGemsDuringTheVideo",
+     .meanwhile = &VideoRewardTest::weeklyGemsDuringTheVideo,
+     .linkDuringTheVideo = true},
+    {.name = "LinkFromAnEventLevelsDetails", .meanwhile = &VideoRewardTest::linkFromAnEventLevelsDetails},
+    {.name = "NoLink", .meanwhile = &VideoRewardTest::noLink, .outcome = {.level = kLevel, .startedByTheAnswer = true}},
+};
+
+class AnsweringThanks : public VideoRewardTest, public testing::WithParamInterface<Case> {};
+
+TEST_P(AnsweringThanks, StartsTheLevelOnlyOverItsDetailsAndKeepsTheBoosterForTheNextLevel) {
+    const Case& row = GetParam();
+    javaSide.videoWaits = row.linkDuringTheVideo;
+    acceptTheVideoForAReplay();
+    if (HasFatalFailure()) return;
+    const std::vector<std::vector<int>> scores = scoresOfEveryMap();
+    const Belongings owned = belongings();
+    (this->*row.meanwhile)();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(thanks && popups->currentPopup() == thanks.get());
+    const WeakPtr<Node> screen = mainLayer();
+    const WeakPtr<GameplayLayer> running = findNode<GameplayLayer>();
+
+    switch (row.answer) {
+        case Answer::OK: choose("OK"); break;
+        case Answer::Close: tapFrame("UI_button_close"); break;
+        case Answer::BackKey: pressBackKey(); break;
+    }
+    advance(4);
+
+    const GameplayLayer* level = findNode<GameplayLayer>();
+    EXPECT_FALSE(LoadingLayer::isBusy);
+    EXPECT_EQ(level ? level->level : kNoLevel, row.outcome.level);
+    EXPECT_EQ(game->currentEvent, row.outcome.event);
+    EXPECT_FALSE(thanks && thanks->isRunning());
+    if (!row.outcome.startedByTheAnswer) {
+        EXPECT_TRUE(screen && mainLayer() == screen.get()) << "the screen that the player was on stays";
+    }
+    for (const WeakPtr<Node>& kept : keptForThePlayer) {
+        EXPECT_TRUE(kept && kept->isRunning()) << "a popup that the player has not answered";
+    }
+    EXPECT_EQ(scoresOfEveryMap(), scores);
+    Belongings expected = owned;
+    expected.boosters[Booster::Bombs] -= row.outcome.bombsSpent;
+    EXPECT_EQ(belongings(), expected);
+    EXPECT_NEAR(static_cast<double>(game->getUnityAdsWatchedTime()), static_cast<double>(wallClock().now()), 10);
+    EXPECT_EQ(UnityAdsWrapper::unityAdsSelectedLevel, UnityAdsWrapper::kNoLevel);
+    if (HasFailure()) return;
+
+    // The free booster is on the board of the level that the answer started, or else on that of the next level that
+    // the player starts, and is then spent.
+    if (running) {
+        EXPECT_EQ(rainbowsOn(*running.get()), 0) << "a level that was already running";
+    }
+    const GameplayLayer* rewarded = row.outcome.startedByTheAnswer ? level : startTheNextLevel(row.leaving);
+    EXPECT_EQ(game->currentEvent, row.outcome.event);
+    EXPECT_EQ(rainbowsOn(*rewarded), 1) << "the booster that the video was watched for";
+    EXPECT_FALSE(boosters()->getActive(Booster::UnityAds));
+}
+
+INSTANTIATE_TEST_SUITE_P(VideoRewardTest, AnsweringThanks, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+/// The link has the last word: "Thanks!" was answered over the level's details, but its screen is on its way out.
+TEST_F(VideoRewardTest, ALinkThatComesAsThanksLeavesStillLeadsToTheMap) {
+    acceptTheVideoForAReplay();
+    if (HasFatalFailure()) return;
+    choose("OK");
+    advance(0.2f);
+    game->deepLinkTo(GameManager::kLinkMap);
+    advance(0.5f);
+    waitFor([] { return !LoadingLayer::isBusy; });
+    advance(2);
+
+    EXPECT_TRUE(findNode<MenuLayer>());
+    EXPECT_FALSE(findNode<GameplayLayer>()) << "a level that starts over the map that the link opened";
+    EXPECT_NEAR(static_cast<double>(game->getUnityAdsWatchedTime()), static_cast<double>(wallClock().now()), 10);
+    EXPECT_EQ(rainbowsOn(*startTheNextLevel()), 1);
+}
+
+}  // namespace
