@@ -20,6 +20,14 @@ namespace {
 
 using testing::HasSubstr;
 
+GameManager* game() {
+    return GameManager::getInstance();
+}
+
+bool isOnBareMap() {
+    return currentScreen<MenuLayer>() && !LoadingLayer::isBusy && !currentPopup();
+}
+
 constexpr int kSeed = 3;
 constexpr int kSteps = 200;
 
@@ -45,6 +53,17 @@ const Sabotage kSabotages[] = {
      [] { saved::commit(BoosterManager::kDefaultsKeyBoostersInventory, "hammer:-1"); }},
     {"NegativeLabel", "on screen", [] { runningScene()->addChild(CommonUIElements::bodyLabel("0:-5", 20)); }},
     {"ForgottenLevels", "lost progress", [] { saved::commit(DefaultsKeys::kDefaultsKeyScore, ""); }},
+    {"ScoresBeyondTheEvent", "the save holds scores of 61 levels for event 2, which has 5",
+     [] { saved::commit(saved::eventKey(DefaultsKeys::kDefaultsKeyEventScore, 2), std::vector<int>(61, 500)); }},
+    {"StarsBeyondTheMap", "levels for the main map",
+     [] { saved::commit(DefaultsKeys::kDefaultsKeyStars, std::vector<int>(game()->getTotalLevels() + 1, 3)); }},
+    {"LevelOfTheMainMapOnAnEvent", "a level is in play on a map that does not have it: level 61 of event 2",
+     [] {
+         game()->currentEvent = 2;
+         game()->startLevel(61);
+     }},
+    {"LevelWithoutNumber", "a level without a number",
+     [] { runningScene()->addChild(CommonUIElements::bodyLabel("Level ", 20)); }},
     {"WrongMap", "another map", [] { GameManager::getInstance()->currentEvent = 1; }},
     {"LockedLevel", "cannot have reached",
      [] { GameManager::getInstance()->startLevel(GameManager::getInstance()->getLatestLevel() + 1); }},
@@ -77,12 +96,32 @@ TEST(Monkey, FindsABoardThatTakesNoMoveThoughItCanBeLeft) {
     const Journal& journal = play(
         [] {
             if (const auto* level = currentScreen<GameplayLayer>()) level->grid->removeTouchListener();
-            if (currentScreen<MenuLayer>() && !LoadingLayer::isBusy && !currentPopup())
-                GameManager::getInstance()->startLevel(1);
+            if (isOnBareMap()) game()->startLevel(1);
         },
         10 * kSteps);
     EXPECT_THAT(journal.fault(), testing::ContainsRegex("no way back.* level"));
 }
+
+/// Faults that only a level in play can show: the monkey is sent into level 1, and the fault comes once it has begun.
+const Sabotage kSabotagesOfALevel[] = {
+    {"ModelOnAnotherMap", "the model is on another map than the level", [] { game()->currentEvent = 2; }},
+    {"LevelStartedOverIt", "level 1 gave way to level 1 while it was being played", [] { game()->startLevel(1); }},
+};
+
+class MonkeyFindsInALevel : public testing::TestWithParam<Sabotage> {};
+
+TEST_P(MonkeyFindsInALevel, TheFault) {
+    const Journal& journal = play([started = false, done = false]() mutable {
+        if (isOnBareMap() && !std::exchange(started, true)) game()->startLevel(1);
+        if (currentScreen<GameplayLayer>() && !LoadingLayer::isBusy && started && !std::exchange(done, true)) {
+            GetParam().act();
+        }
+    });
+    EXPECT_THAT(journal.fault(), HasSubstr(GetParam().fault)) << journal.lastLines();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sabotaged, MonkeyFindsInALevel, testing::ValuesIn(kSabotagesOfALevel),
+                         [](const auto& sabotage) { return sabotage.param.name; });
 
 TEST(Monkey, ASeedRepeatsExactly) {
     const Journal& first = play();
