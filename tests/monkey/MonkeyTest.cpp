@@ -9,6 +9,7 @@
 #include "monkey/Sights.h"
 #include "play/board/GridLayer.h"
 #include "play/level/GameplayLayer.h"
+#include "popups/CommonPopups.h"
 #include "screens/collection/CharacterCollectionLayer.h"
 #include "screens/map/MenuLayer.h"
 #include "support/ChildProcess.h"
@@ -26,6 +27,10 @@ GameManager* game() {
 
 bool isOnBareMap() {
     return currentScreen<MenuLayer>() && !LoadingLayer::isBusy && !currentPopup();
+}
+
+int timesSeen(const Journal& journal, const std::string& sight) {
+    return journal.sightings.at(std::ranges::find(sights(), sight, &Sight::name) - sights().begin());
 }
 
 constexpr int kSeed = 3;
@@ -122,6 +127,23 @@ TEST_P(MonkeyFindsInALevel, TheFault) {
 
 INSTANTIATE_TEST_SUITE_P(Sabotaged, MonkeyFindsInALevel, testing::ValuesIn(kSabotagesOfALevel),
                          [](const auto& sabotage) { return sabotage.param.name; });
+
+/// Only a link takes a video's reward from the level screen, where the video is offered, to the map. A player who
+/// wanders off now and then would carry a reward there rarely.
+TEST(Monkey, OftenFollowsALinkWhileAVideosRewardWaits) {
+    const Journal& journal = play(
+        [] {
+            if (isOnBareMap()) game()->startLevel(1);
+            if (currentScreen<GameplayLayer>() && !LoadingLayer::isBusy && !currentPopup()) {
+                CommonPopups::showUnityAdsWatchedSuccessfully();
+            }
+        },
+        2 * kSteps);
+    EXPECT_EQ(journal.fault(), "");
+    const int onTheLevel = timesSeen(journal, "video reward");
+    EXPECT_GT(onTheLevel, 10);
+    EXPECT_GT(5 * timesSeen(journal, "video reward on the map"), onTheLevel);
+}
 
 TEST(Monkey, ASeedRepeatsExactly) {
     const Journal& first = play();

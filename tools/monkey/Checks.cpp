@@ -111,15 +111,22 @@ void Checks::afterFrame() {
     if (Node* popup = currentPopup()) place_ = notice(popup);
 }
 
+/// A popup that outlives its screen is looked at again on the next one, where it may be another sight.
 const std::string& Checks::notice(Node* node) {
     std::erase_if(seen_, [](const Seen& seen) { return !seen.node; });
-    const auto known = std::ranges::find(seen_, node, [](const Seen& seen) { return seen.node.get(); });
-    if (known != seen_.end()) return known->name;
+    auto known = std::ranges::find(seen_, node, [](const Seen& seen) { return seen.node.get(); });
+    if (known != seen_.end() && known->screen.get() == currentScreen()) return known->name;
 
     const std::size_t sight = identify(node);
-    ++journal_.sightings.at(sight);
-    journal_.note("  appears: " + sights()[sight].name);
-    return seen_.emplace_back(Seen{node, sights()[sight].name}).name;
+    const std::string& name = sights()[sight].name;
+    if (known == seen_.end()) known = seen_.insert(seen_.end(), Seen{node});
+    known->screen = currentScreen();
+    if (known->name != name) {
+        ++journal_.sightings.at(sight);
+        journal_.note("  appears: " + name);
+        known->name = name;
+    }
+    return known->name;
 }
 
 /// A level is left for another only once it has ended. A level screen is built on its map, and the model stays there.
@@ -180,7 +187,7 @@ void Checks::checkSavedCounts() {
 }
 
 void Checks::onRestingMap() const {
-    for (const auto& [node, name] : seen_) {
+    for (const auto& [node, name, screen] : seen_) {
         if (node && node.get() != currentScreen()) throw Fault("leak: the " + name + " is still alive");
     }
     for (const Node* child : runningScene()->children()) {

@@ -28,6 +28,8 @@ private:
     struct Seen {
         WeakPtr<Node> node;
         std::string name;
+        /// The screen that it was last known on.
+        WeakPtr<Node> screen;
     };
 
     const std::string& notice(Node* node);
