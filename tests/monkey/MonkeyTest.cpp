@@ -9,6 +9,7 @@
 #include "monkey/Sights.h"
 #include "play/board/GridLayer.h"
 #include "play/level/GameplayLayer.h"
+#include "popups/CommonPopups.h"
 #include "screens/collection/CharacterCollectionLayer.h"
 #include "screens/map/MenuLayer.h"
 #include "support/ChildProcess.h"
@@ -19,6 +20,18 @@
 namespace {
 
 using testing::HasSubstr;
+
+GameManager* game() {
+    return GameManager::getInstance();
+}
+
+bool isOnBareMap() {
+    return currentScreen<MenuLayer>() && !LoadingLayer::isBusy && !currentPopup();
+}
+
+int timesSeen(const Journal& journal, const std::string& sight) {
+    return journal.sightings.at(std::ranges::find(sights(), sight, &Sight::name) - sights().begin());
+}
 
 constexpr int kSeed = 3;
 constexpr int kSteps = 200;
@@ -45,6 +58,17 @@ const Sabotage kSabotages[] = {
      [] { saved::commit(BoosterManager::kDefaultsKeyBoostersInventory, "hammer:-1"); }},
     {"NegativeLabel", "on screen", [] { runningScene()->addChild(CommonUIElements::bodyLabel("0:-5", 20)); }},
     {"ForgottenLevels", "lost progress", [] { saved::commit(DefaultsKeys::kDefaultsKeyScore, ""); }},
+    {"ScoresBeyondTheEvent", "the save holds scores of 61 levels for event 2, which has 5",
+     [] { saved::commit(saved::eventKey(DefaultsKeys::kDefaultsKeyEventScore, 2), std::vector<int>(61, 500)); }},
+    {"StarsBeyondTheMap", "levels for the main map",
+     [] { saved::commit(DefaultsKeys::kDefaultsKeyStars, std::vector<int>(game()->getTotalLevels() + 1, 3)); }},
+    {"LevelOfTheMainMapOnAnEvent", "a level is in play on a map that does not have it: level 61 of event 2",
+     [] {
+         game()->currentEvent = 2;
+         game()->startLevel(61);
+     }},
+    {"LevelWithoutNumber", "a level without a number",
+     [] { runningScene()->addChild(CommonUIElements::bodyLabel("Level ", 20)); }},
     {"WrongMap", "another map", [] { GameManager::getInstance()->currentEvent = 1; }},
     {"LockedLevel", "cannot have reached",
      [] { GameManager::getInstance()->startLevel(GameManager::getInstance()->getLatestLevel() + 1); }},
@@ -77,11 +101,48 @@ TEST(Monkey, FindsABoardThatTakesNoMoveThoughItCanBeLeft) {
     const Journal& journal = play(
         [] {
             if (const auto* level = currentScreen<GameplayLayer>()) level->grid->removeTouchListener();
-            if (currentScreen<MenuLayer>() && !LoadingLayer::isBusy && !currentPopup())
-                GameManager::getInstance()->startLevel(1);
+            if (isOnBareMap()) game()->startLevel(1);
         },
         10 * kSteps);
     EXPECT_THAT(journal.fault(), testing::ContainsRegex("no way back.* level"));
+}
+
+/// Faults that only a level in play can show: the monkey is sent into level 1, and the fault comes once it has begun.
+const Sabotage kSabotagesOfALevel[] = {
+    {"ModelOnAnotherMap", "the model is on another map than the level", [] { game()->currentEvent = 2; }},
+    {"LevelStartedOverIt", "level 1 gave way to level 1 while it was being played", [] { game()->startLevel(1); }},
+};
+
+class MonkeyFindsInALevel : public testing::TestWithParam<Sabotage> {};
+
+TEST_P(MonkeyFindsInALevel, TheFault) {
+    const Journal& journal = play([started = false, done = false]() mutable {
+        if (isOnBareMap() && !std::exchange(started, true)) game()->startLevel(1);
+        if (currentScreen<GameplayLayer>() && !LoadingLayer::isBusy && started && !std::exchange(done, true)) {
+            GetParam().act();
+        }
+    });
+    EXPECT_THAT(journal.fault(), HasSubstr(GetParam().fault)) << journal.lastLines();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sabotaged, MonkeyFindsInALevel, testing::ValuesIn(kSabotagesOfALevel),
+                         [](const auto& sabotage) { return sabotage.param.name; });
+
+/// Only a link takes a video's reward from the level screen, where the video is offered, to the map. A player who
+/// wanders off now and then would carry a reward there rarely.
+TEST(Monkey, OftenFollowsALinkWhileAVideosRewardWaits) {
+    const Journal& journal = play(
+        [] {
+            if (isOnBareMap()) game()->startLevel(1);
+            if (currentScreen<GameplayLayer>() && !LoadingLayer::isBusy && !currentPopup()) {
+                CommonPopups::showUnityAdsWatchedSuccessfully();
+            }
+        },
+        2 * kSteps);
+    EXPECT_EQ(journal.fault(), "");
+    const int onTheLevel = timesSeen(journal, "video reward");
+    EXPECT_GT(onTheLevel, 10);
+    EXPECT_GT(5 * timesSeen(journal, "video reward on the map"), onTheLevel);
 }
 
 TEST(Monkey, ASeedRepeatsExactly) {

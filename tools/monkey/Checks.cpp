@@ -1,9 +1,14 @@
 #include "monkey/Checks.h"
 
+#include <array>
 #include <cctype>
+#include <tuple>
+#include <utility>
 
 #include "engine/backends/headless/MemoryStore.h"
 #include "model/storage/SavedState.h"
+#include "model/storage/SimpleXOR.h"
+#include "model/utilities/StringUtilities.h"
 #include "monkey/Sights.h"
 #include "play/level/GameplayLayer.h"
 #include "popups/dialog/DialogLayer.h"
@@ -20,13 +25,43 @@ void requireCount(int count, const std::string& what) {
     if (count < 0) throw Fault("negative count: " + what + " " + std::to_string(count));
 }
 
-void checkLevel(const GameplayLayer& level) {
-    requireCount(level.moves, "moves");
-    requireCount(level.score, "score");
-    const GameManager* game = GameManager::getInstance();
-    if (LoadingLayer::isBusy) return;
-    if (level.level < 1 || level.level > (game->currentEvent == 0 ? game->getLatestLevel() : game->getTotalLevels())) {
-        throw Fault("a level is in play that the player cannot have reached");
+std::string nameOfMap(int map) {
+    return map == 0 ? "the main map" : "event " + std::to_string(map);
+}
+
+/// The catalogue counts the levels of the current map only, so the model is on the other map for that moment alone.
+int levelsOfMap(int map) {
+    GameManager* game = GameManager::getInstance();
+    const int current = std::exchange(game->currentEvent, map);
+    const int levels = game->getTotalLevels();
+    game->currentEvent = current;
+    return levels;
+}
+
+/// The length of a list as the disk holds it, which is what the next launch reads.
+std::size_t lengthOnDisk(const std::string& key) {
+    const MemoryStore::Entries& disk = dynamic_cast<const MemoryStore&>(store()).committed();
+    const auto entry = disk.find(SimpleXORUserDefaults::storedName(key));
+    if (entry == disk.end()) return 0;
+    SimpleXOR::SimpleXORError error{};
+    const std::string list = SimpleXOR::getInstance()->decodeString(entry->second, error, true);
+    if (error != SimpleXOR::SimpleXORError::NoError || list == saved::kNone) return 0;
+    return StringUtilities::splitToInt(list, ",").size();
+}
+
+/// No map has scores or stars saved for more levels than it has.
+void checkSavedLevels() {
+    using Keys = DefaultsKeys;
+    constexpr std::array kLists = {std::tuple{Keys::kDefaultsKeyScore, Keys::kDefaultsKeyEventScore, "scores"},
+                                   std::tuple{Keys::kDefaultsKeyStars, Keys::kDefaultsKeyEventStars, "stars"}};
+    for (int map = 0; map <= GameManager::kEventCount; ++map) {
+        const int levels = levelsOfMap(map);
+        for (const auto& [mainKey, eventKey, what] : kLists) {
+            const std::size_t saved = lengthOnDisk(map == 0 ? mainKey : saved::eventKey(eventKey, map));
+            if (std::cmp_less_equal(saved, levels)) continue;
+            throw Fault("the save holds " + std::string(what) + " of " + std::to_string(saved) + " levels for " +
+                        nameOfMap(map) + ", which has " + std::to_string(levels));
+        }
     }
 }
 
@@ -49,9 +84,16 @@ bool showsNegativeNumber(const std::string& text) {
     return false;
 }
 
+/// The title of a level whose map has no number for it.
+bool isLevelWithoutNumber(const std::string& text) {
+    constexpr std::string_view kLevel = "Level";
+    return text.starts_with(kLevel) && text.find_first_not_of(' ', kLevel.size()) == std::string::npos;
+}
+
 void checkLabels() {
     for (const std::string& text : visibleTexts()) {
         if (showsNegativeNumber(text)) throw Fault("negative count on screen: \"" + text + "\"");
+        if (isLevelWithoutNumber(text)) throw Fault("a level without a number on screen: \"" + text + "\"");
     }
 }
 
@@ -61,6 +103,7 @@ void Checks::afterFrame() {
     ++journal_.frames;
     Node* screen = currentScreen();
     if (!screen) throw Fault("there is no screen");
+    checkLevelChange(screen);
     for (Node* child : screen->children()) {
         if (dynamic_cast<DialogLayer*>(child)) notice(child);
     }
@@ -68,20 +111,58 @@ void Checks::afterFrame() {
     if (Node* popup = currentPopup()) place_ = notice(popup);
 }
 
+/// A popup that outlives its screen is looked at again on the next one, where it may be another sight.
 const std::string& Checks::notice(Node* node) {
     std::erase_if(seen_, [](const Seen& seen) { return !seen.node; });
-    const auto known = std::ranges::find(seen_, node, [](const Seen& seen) { return seen.node.get(); });
-    if (known != seen_.end()) return known->name;
+    auto known = std::ranges::find(seen_, node, [](const Seen& seen) { return seen.node.get(); });
+    if (known != seen_.end() && known->screen.get() == currentScreen()) return known->name;
 
     const std::size_t sight = identify(node);
-    ++journal_.sightings.at(sight);
-    journal_.note("  appears: " + sights()[sight].name);
-    return seen_.emplace_back(Seen{node, sights()[sight].name}).name;
+    const std::string& name = sights()[sight].name;
+    if (known == seen_.end()) known = seen_.insert(seen_.end(), Seen{node});
+    known->screen = currentScreen();
+    if (known->name != name) {
+        ++journal_.sightings.at(sight);
+        journal_.note("  appears: " + name);
+        known->name = name;
+    }
+    return known->name;
+}
+
+/// A level is left for another only once it has ended. A level screen is built on its map, and the model stays there.
+void Checks::checkLevelChange(Node* screen) {
+    const auto* level = dynamic_cast<GameplayLayer*>(screen);
+    if (screen != screen_.get() && level) {
+        if (levelInPlay_ != 0) {
+            throw Fault("level " + std::to_string(levelInPlay_) + " gave way to level " + std::to_string(level->level) +
+                        " while it was being played");
+        }
+        mapOfLevel_ = GameManager::getInstance()->currentEvent;
+    }
+    screen_ = screen;
+    levelInPlay_ = level && !level->gameOverShown ? level->level : 0;
+}
+
+/// A level of one map played as a level of another has neither its own record nor a place to keep its score.
+void Checks::checkLevel(const GameplayLayer& level) const {
+    requireCount(level.moves, "moves");
+    requireCount(level.score, "score");
+    if (const int levels = levelsOfMap(mapOfLevel_); level.level < 1 || level.level > levels) {
+        throw Fault("a level is in play on a map that does not have it: level " + std::to_string(level.level) + " of " +
+                    nameOfMap(mapOfLevel_) + ", which has " + std::to_string(levels));
+    }
+    const GameManager* game = GameManager::getInstance();
+    if (LoadingLayer::isBusy) return;
+    if (game->currentEvent != mapOfLevel_) throw Fault("the model is on another map than the level");
+    if (mapOfLevel_ == 0 && level.level > game->getLatestLevel()) {
+        throw Fault("a level is in play that the player cannot have reached");
+    }
 }
 
 void Checks::afterStep() {
-    if (!missingAssets().empty()) throw Fault("missing asset: " + missingAssets().front());
+    // A level on the wrong map misses its art too, but this says more.
     if (const auto* level = currentScreen<GameplayLayer>()) checkLevel(*level);
+    if (!missingAssets().empty()) throw Fault("missing asset: " + missingAssets().front());
     checkEvent();
     if (journal_.steps % kStepsBetweenReadings == 0) checkLabels();
 
@@ -96,6 +177,7 @@ void Checks::checkSavedCounts() {
     requireCount(saved::number(DefaultsKeys::kDefaultsKeyGoldHeartInventory), "gold hearts");
     const std::string boosters = saved::elements(BoosterManager::kDefaultsKeyBoostersInventory);
     if (showsNegativeNumber(boosters)) throw Fault("negative count: boosters " + boosters);
+    checkSavedLevels();
 
     const int won = GameManager::getInstance()->getLatestLevel() - 1;
     if (won < journal_.levelsWon) {
@@ -105,7 +187,7 @@ void Checks::checkSavedCounts() {
 }
 
 void Checks::onRestingMap() const {
-    for (const auto& [node, name] : seen_) {
+    for (const auto& [node, name, screen] : seen_) {
         if (node && node.get() != currentScreen()) throw Fault("leak: the " + name + " is still alive");
     }
     for (const Node* child : runningScene()->children()) {

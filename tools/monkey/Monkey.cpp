@@ -2,6 +2,7 @@
 
 #include <sys/time.h>
 
+#include <array>
 #include <cmath>
 
 #include "engine/input/Input.h"
@@ -11,13 +12,23 @@
 #include "play/level/GameplayLayer.h"
 #include "screens/SplashLayer.h"
 #include "support/ChildProcess.h"
+#include "support/NodeSearch.h"
 #include "ui/LoadingLayer.h"
+#include "ui/PopupManager.h"
 
 namespace {
 
 constexpr int kStepsBetweenWaysBack = 400;
 /// The slowest of networks still answers, or gives up, in the end.
 constexpr int kStepsOfASlowAnswer = 40;
+/// How often, at each step, a link calls the player away while a video plays, and while its reward waits. The reward
+/// is then answered on another screen, if at all.
+constexpr int kLinksDuringAVideo = 10;
+constexpr int kLinksPastAReward = 30;
+constexpr std::array kPlacesOfLinks = {GameManager::kLinkMap, GameManager::kLinkGemShop, GameManager::kLinkDailyReward,
+                                       GameManager::kLinkCharacterCollection};
+/// How many in a hundred of the links that the world sends at random name no place.
+constexpr int kNonsenseLinks = 20;
 
 /// A process that is caught in a loop is ended by a signal, and counts as crashed.
 void limitProcessorTime() {
@@ -31,6 +42,12 @@ Rect wholeScreen() {
 
 GameplayLayer* levelInPlay() {
     return dynamic_cast<GameplayLayer*>(foremost());
+}
+
+int chanceOfALinkNow() {
+    if (popupShows("Thanks!")) return kLinksPastAReward;
+    const Node* shroud = PopupManager::getInstance()->busyShroud();
+    return shroud && shroud->name() == PopupManager::kUnityAdsShroudName ? kLinksDuringAVideo : 0;
 }
 
 }  // namespace
@@ -52,8 +69,12 @@ void Monkey::step() {
     limitProcessorTime();
     ++journal_.steps;
     if (dice_.chance(50)) waitForCalm();
-    const auto weigh = levelInPlay() ? &Deed::weightOnBoard : &Deed::weight;
-    (this->*dice_.weighted(kDeeds, std::mem_fn(weigh)).perform)();
+    if (dice_.chance(chanceOfALinkNow())) {
+        followLinkTo(dice_.pick(kPlacesOfLinks));
+    } else {
+        const auto weigh = levelInPlay() ? &Deed::weightOnBoard : &Deed::weight;
+        (this->*dice_.weighted(kDeeds, std::mem_fn(weigh)).perform)();
+    }
     hand_.wait(dice_.oneOf({0.0f, 0.001f, 0.05f, 0.2f, 0.4f}));
 
     checks_.afterStep();
@@ -171,11 +192,12 @@ void Monkey::idle() {
 // The world.
 
 void Monkey::followLink() {
+    followLinkTo(dice_.chance(kNonsenseLinks) ? "nonsense" : dice_.pick(kPlacesOfLinks));
+}
+
+void Monkey::followLinkTo(const std::string& link) {
     // A link replaces the screen, and would hide that the player was stuck on it.
     if (!input().isTouching()) checkWayBack();
-    const std::string link =
-        dice_.oneOf({GameManager::kLinkMap, GameManager::kLinkGemShop, GameManager::kLinkDailyReward,
-                     GameManager::kLinkCharacterCollection, "nonsense"});
     hand_.note("follow the link " + link);
     GameManager::getInstance()->deepLinkTo(link);
 }

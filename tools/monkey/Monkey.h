@@ -43,6 +43,7 @@ private:
     void pressBackKey();
     void idle();
     void followLink();
+    void followLinkTo(const std::string& link);
     void leaveAndReturn();
     void disturbWorld();
 

@@ -40,6 +40,17 @@ bool isEventLevel(Node* node) {
     return isA<GameplayLayer>(node) && GameManager::getInstance()->currentEvent != 0;
 }
 
+/// The reward of a video that only a level screen offers: a link took the player elsewhere while it played or waited.
+template <class Screen>
+auto videoRewardOn() {
+    return [](Node* node) { return showsText("Thanks!", node) && currentScreen<Screen>(); };
+}
+
+/// A level's details that came up in front of a video's reward, which waits for its answer under them.
+bool isLevelDetailsOverVideoReward(Node* node) {
+    return showsText("PLAY", node) && !showsText("Thanks!", node) && showsText("Thanks!");
+}
+
 /// Its title is the booster's name.
 bool isBoosterShop(Node* node) {
     using Booster = BoosterManager::Type;
@@ -86,6 +97,8 @@ const std::vector<Sight>& sights() {
         {"quit level", says("Quit Level")},
         {"booster locked", says("Reach Level")},
         {"video offer", says("Watch Ad")},
+        {"video reward on the map", videoRewardOn<MenuLayer>()},
+        {"video reward on an event map", videoRewardOn<EventLayer>()},
         {"video reward", says("Thanks!")},
 
         {"event announcement", says("New Event!")},
@@ -125,6 +138,7 @@ const std::vector<Sight>& sights() {
 
         // These have little to be known by, once the ones above are ruled out.
         {"event failed", says("Oops!")},
+        {"level details over the video reward", isLevelDetailsOverVideoReward},
         {"level details", says("PLAY")},
         {"booster shop", isBoosterShop},
     };
