@@ -39,8 +39,8 @@ void GameManager::setLives(int lives) {
 
 void GameManager::addLives(int lives) {
     if (getSecondsUntilUnlimitedLivesEnds() <= 0) return setLives(getLives() + lives);
-    // The stored count is not used while lives are unlimited, and it is what the player has once they end. A meter
-    // that counts (one built before the unlimited time was known) shows it, since nothing tells it later.
+    // The stored count is not used while lives are unlimited, and it is what the player has once they end, when the
+    // meters are given it. A meter that still counts, as one does until its timer finds the unlimited time, shows it.
     const int banked = getLivesFromDefaults() + lives;
     saved::commit(kDefaultsKeyLives, banked);
     showLivesOnMeters(banked);
