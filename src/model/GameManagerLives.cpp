@@ -47,6 +47,9 @@ void GameManager::addLives(int lives) {
 }
 
 int GameManager::getSecondsUntilLivesIncrement() {
+    // No life can be stored while lives are unlimited, so the refill waits for their end and adds what came in them.
+    // Asked first, since their end may already have refilled through the meters it tells.
+    const bool unlimited = getSecondsUntilUnlimitedLivesEnds() > 0;
     const long now = currentTime();
     const long elapsed = now - saved::time(kDefaultsKeyLivesLastIncrementTime);
     if (elapsed < 0) {
@@ -57,6 +60,7 @@ int GameManager::getSecondsUntilLivesIncrement() {
     if (elapsed <= kSecondsPerLife) return static_cast<int>(kSecondsPerLife - elapsed);
 
     const int towardsNextLife = static_cast<int>(elapsed % kSecondsPerLife);
+    if (unlimited) return kSecondsPerLife - towardsNextLife;
     saved::set(kDefaultsKeyLivesLastIncrementTime, now - towardsNextLife);
     const int lives = getLivesFromDefaults();
     const int maximum = getMaxLives();
