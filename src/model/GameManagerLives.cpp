@@ -39,14 +39,17 @@ void GameManager::setLives(int lives) {
 
 void GameManager::addLives(int lives) {
     if (getSecondsUntilUnlimitedLivesEnds() <= 0) return setLives(getLives() + lives);
-    // The stored count is not used while lives are unlimited, and it is what the player has once they end. A meter
-    // that counts (one built before the unlimited time was known) shows it, since nothing tells it later.
+    // The stored count is not used while lives are unlimited, and it is what the player has once they end, when the
+    // meters are given it. A meter that still counts, as one does until its timer finds the unlimited time, shows it.
     const int banked = getLivesFromDefaults() + lives;
     saved::commit(kDefaultsKeyLives, banked);
     showLivesOnMeters(banked);
 }
 
 int GameManager::getSecondsUntilLivesIncrement() {
+    // No life can be stored while lives are unlimited, so the refill waits for their end and adds what came in them.
+    // Asked first, since their end may already have refilled through the meters it tells.
+    const bool unlimited = getSecondsUntilUnlimitedLivesEnds() > 0;
     const long now = currentTime();
     const long elapsed = now - saved::time(kDefaultsKeyLivesLastIncrementTime);
     if (elapsed < 0) {
@@ -57,6 +60,7 @@ int GameManager::getSecondsUntilLivesIncrement() {
     if (elapsed <= kSecondsPerLife) return static_cast<int>(kSecondsPerLife - elapsed);
 
     const int towardsNextLife = static_cast<int>(elapsed % kSecondsPerLife);
+    if (unlimited) return kSecondsPerLife - towardsNextLife;
     saved::set(kDefaultsKeyLivesLastIncrementTime, now - towardsNextLife);
     const int lives = getLivesFromDefaults();
     const int maximum = getMaxLives();

@@ -33,19 +33,20 @@ void buyMoves(int level, int timesBought, const Callback& closeAndResume) {
     game->logGameCenterSink(static_cast<float>(price));
 }
 
-/// The question may have been asked just before the goals were met.
-bool levelOnScreenCanBeQuit() {
-    const auto* screen = dynamic_cast<const GameplayLayer*>(runningScene()->childByTag(kMainLayerTag));
-    return !screen || screen->canBeQuit();
+const GameplayLayer* levelOnScreen() {
+    return dynamic_cast<const GameplayLayer*>(runningScene()->childByTag(kMainLayerTag));
 }
 
 void quitLevel(int level) {
     dismissPopup();
-    if (!levelOnScreenCanBeQuit()) return;
+    const GameplayLayer* screen = levelOnScreen();
+    // The question may have been asked just before the goals were met.
+    if (screen && !screen->canBeQuit()) return;
     auto* game = GameManager::getInstance();
     const bool onMainMap = game->currentEvent == 0;
     if (!onMainMap && game->getScore(level) <= 0) game->setEventFailed(game->currentEvent, true);
-    game->gotoMap(onMainMap, false, onMainMap, "");
+    // The map counts down the life that the level took, and none that unlimited lives spared.
+    game->gotoMap(onMainMap, false, onMainMap && (!screen || screen->tookALife()), "");
 }
 
 /// Heads a popup with a booster in its slot and a message under that.

@@ -46,6 +46,25 @@ TEST_F(EconomyTest, LivesWonDuringUnlimitedLivesArriveWhenTheyEnd) {
     EXPECT_EQ(game().getLives(), 12) << "once they are over, lives come at once";
 }
 
+TEST_F(EconomyTest, LivesThatRefillDuringAWindowOfUnlimitedLivesArriveWhenItEnds) {
+    // A member has room for more lives than unlimited ones count as, so going to the background asks when the next
+    // one comes, which runs the refill.
+    game().setLives(3);
+    saved::set(GameManager::kDefaultsKeyVIPExpirationDate, "2024-12-31");
+    saved::commit(GameManager::kDefaultsKeyLivesLastIncrementTime, currentTime());
+    game().unlimitedLivesSchedule = {{"2024-06-12", "12:00:00", "2024-06-12", "14:00:00"}};
+    game().unlimitedLivesScheduleValid = true;
+    for (const int minutes : {50, 50}) {
+        skipTime(minutes * kSecondsPerMinute);
+        ASSERT_GT(game().getSecondsUntilUnlimitedLivesEnds(), 0);
+        // The reminder of full lives comes every other time.
+        for (int trip = 0; trip < 20; ++trip) game().applicationDidEnterBackground();
+    }
+    skipTime(20 * kSecondsPerMinute + 1);
+    EXPECT_EQ(game().getLives(), 3 + 4) << "a life for each half hour of the window";
+    EXPECT_EQ(game().getSecondsUntilLivesIncrement(), GameManager::kSecondsPerLife - 1);
+}
+
 TEST_F(EconomyTest, MetersFollowTheirOwnKindForAsLongAsTheyLive) {
     loadCommonSprites();
     Meter* lives = Meter::create(Meter::Type::Lives, 5, &game());

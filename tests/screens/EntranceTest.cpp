@@ -164,6 +164,51 @@ TEST_F(EntranceTest, LivesFromAChestOpenedDuringUnlimitedLivesAreThereWhenTheyEn
     EXPECT_THAT(visibleTexts(meter), testing::Contains(std::to_string(stored + prize)));
 }
 
+/// A server's window of unlimited lives that ends while the map is up, on a map opened before it began or in it.
+TEST_F(EntranceTest, TheLivesMeterCountsTheLivesThatCameDuringUnlimitedLivesOnceTheyEnd) {
+    struct Visit {
+        const char* name;
+        const char* start;
+        const char* end;
+        /// Minutes from the window's start; the refill clock starts then, 40 minutes before the window ends.
+        int openedAt;
+    };
+    const Visit visits[] = {{"opened before the window", "12:10:00", "12:40:00", -10},
+                            {"opened in the window", "14:00:00", "14:45:00", 5}};
+    becomePlayerAtLevel(3);
+    for (const auto& [name, start, end, openedAt] : visits) {
+        SCOPED_TRACE(name);
+        game->unlimitedLivesSchedule = {{"2024-06-12", start, "2024-06-12", end}};
+        game->unlimitedLivesScheduleValid = true;
+        const GameManager::TimeWindow window = game->getUnlimitedLivesTime();
+        manualClock().set(window.start + openedAt * kSecondsPerMinute);
+        saved::commit(GameManager::kDefaultsKeyLives, 2);
+        saved::commit(GameManager::kDefaultsKeyLivesLastIncrementTime, currentTime());
+        openMap(*this);
+        Meter* meter = livesMeter();
+        ASSERT_TRUE(meter);
+
+        if (currentTime() < window.start) manualClock().set(window.start + 1);
+        advance(1);
+        EXPECT_TRUE(meter->isUnlimited());
+        EXPECT_THAT(visibleTexts(meter), testing::SizeIs(1)) << "one countdown, and no number";
+
+        // One life came in the window, and the next is 20 minutes away.
+        manualClock().set(window.end + 1);
+        advance(1);
+        // The meter is read first, since asking for the lives would also tell it of them.
+        EXPECT_FALSE(meter->isUnlimited());
+        EXPECT_EQ(meter->value(), 3);
+        EXPECT_THAT(visibleTexts(meter), testing::Contains(testing::StartsWith("19:5")).Times(1));
+        EXPECT_EQ(game->getLives(), 3);
+
+        skipTime(20 * kSecondsPerMinute);
+        advance(3);
+        EXPECT_EQ(meter->value(), 4);
+        EXPECT_EQ(game->getLives(), 4);
+    }
+}
+
 TEST_F(EntranceTest, TheLastLevelsStoryPlaysOnce) {
     const int last = game->getTotalLevels();
     justWon(last);

@@ -172,6 +172,10 @@ void GameplayLayer::quitButtonClicked() {
     }
 }
 
+bool GameplayLayer::tookALife() const {
+    return grid && grid->lifeTaken;
+}
+
 void GameplayLayer::onKeyPressed() {
     if (grid->getInteractionPaused() || LoadingLayer::isBusy || boosterTutorialDialog || levelDialog) return;
     auto* popups = PopupManager::getInstance();

@@ -39,6 +39,8 @@ public:
     /// Once its goals are met a level runs on to its results, as it does in its bonus phase. The win has given back
     /// the life that quitting would say is lost.
     bool canBeQuit() const { return !goalReached; }
+    /// Whether the first move took one of the player's lives, which leaving the level unwon shows as lost.
+    bool tookALife() const;
     void onKeyPressed();
 
     Rect getAvailableGridSpace() override;

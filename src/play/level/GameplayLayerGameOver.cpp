@@ -97,6 +97,7 @@ LevelResult GameplayLayer::judgeLevel() const {
     LevelResult result{.level = level,
                        .inEvent = game->currentEvent > 0,
                        .won = goalsAreMet(),
+                       .lifeTaken = tookALife(),
                        .score = score,
                        .previousBest = savedWin.saved ? savedWin.previousBest : std::max(game->getScore(level), 0),
                        .stars = static_cast<int>(firstMissed - starScores.begin())};

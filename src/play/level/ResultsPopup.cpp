@@ -262,6 +262,6 @@ void showResultsPopup(const LevelResult& result) {
     popup->setName(result.won ? kLevelWonPopupName : kLevelLostPopupName);
     popup->add(content, {popup->width() / 2, popup->height() - kMargin});
 
-    const bool lostALife = !result.won && !result.inEvent;
+    const bool lostALife = !result.won && !result.inEvent && result.lifeTaken;
     PopupManager::getInstance()->showPopup(popup, {.onShown = lostALife ? dropLostLife : Callback{}});
 }

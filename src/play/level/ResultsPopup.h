@@ -9,6 +9,8 @@ struct LevelResult {
     int level = 0;
     bool inEvent = false;
     bool won = false;
+    /// The first move took a life, which a level left unwon shows dropping off the lives meter.
+    bool lifeTaken = false;
     int score = 0;
     /// 0 for a level that had never been won.
     int previousBest = 0;

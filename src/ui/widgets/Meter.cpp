@@ -175,8 +175,8 @@ void Meter::removeTimer() {
 
 void Meter::tickTimer(Label* label) {
     GameManager* game = GameManager::getInstance();
-    // Nothing tells a meter that a server's window of unlimited lives has begun. Counting on through it would also
-    // move the refill clock on without adding the lives, which are not stored while lives are unlimited.
+    // Nothing tells a meter that a server's window of unlimited lives has begun. Through it lives count as five, so a
+    // meter that counted on would take itself for full and stop for good.
     if (!unlimited_ && game->getSecondsUntilUnlimitedLivesEnds() > 0) return setUnlimited(true);
 
     const Sprite* ticking = timer_;
