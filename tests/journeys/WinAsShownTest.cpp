@@ -91,6 +91,17 @@ protected:
         waitFor([&] { return screen.goalReached; });
     }
 
+    /// Up to the end of the frame in which the blow on the goop meets the goal.
+    void hammerTheGoop(GameplayLayer& screen) {
+        constexpr int kGoopCell = 12;
+        constexpr auto kHammer = BoosterManager::Type::Hammer;
+        BoosterManager::getInstance()->setInventory(1, kHammer);
+        tap(findByName(BoosterManager::boosterTypeToKey(kHammer), screen.hud));
+        advance(0.5f);
+        tap(screen.grid->toWorld(screen.grid->gemPositionForGridIndex(kGoopCell)));
+        waitFor([&] { return screen.goalReached; });
+    }
+
     static bool restsUnderTheGoalsWord(const GameplayLayer& screen) {
         const GridLayer& grid = *screen.grid;
         return grid.settleTime > 0 && !grid.bonusRequested && !grid.bonusRunning;
@@ -217,17 +228,11 @@ protected:
 };
 
 TEST_F(AWinBeforeAnyPoint, CountsOnTheEventFromTheFrameThatMeetsTheGoal) {
-    constexpr int kGoopCell = 12;
-    constexpr auto kHammer = BoosterManager::Type::Hammer;
-    BoosterManager::getInstance()->setInventory(1, kHammer);
     GameplayLayer* screen = openLevelOf(Kind::EventWonByItsFirstMove);
     countFlushesUntil([watched = WeakPtr(screen)] { return watched && watched->goalReached; });
     const std::vector<int> seen = seenAfterEachFlush<int>(
         [&] {
-            tap(findByName(BoosterManager::boosterTypeToKey(kHammer), screen->hud));
-            advance(0.5f);
-            tap(screen->grid->toWorld(screen->grid->gemPositionForGridIndex(kGoopCell)));
-            waitFor([&] { return screen->goalReached; });
+            hammerTheGoop(*screen);
             ASSERT_EQ(screen->score, 0);
             ASSERT_EQ(bot.playLevel().outcome, Bot::Outcome::Won);
         },
@@ -236,6 +241,24 @@ TEST_F(AWinBeforeAnyPoint, CountsOnTheEventFromTheFrameThatMeetsTheGoal) {
     ASSERT_GE(flushesUntilReached, 0);
     EXPECT_THAT(std::vector(seen.begin() + flushesUntilReached, seen.end()), testing::Each(testing::Gt(0)))
         << "of " << seen.size() << " states, the goal was met after the flush numbered " << flushesUntilReached;
+}
+
+/// The hammer's blow, killed once the piece that it breaks has been scored and before the board comes to rest.
+TEST_F(WinAsShownTest, AWinByAHammerKeepsThePointsOfItsBlowOnceTheyAreScored) {
+    const TemporaryFolder notes;
+    playEarlierRun([&] {
+        launchGame();
+        GameplayLayer* screen = openLevelOf(Kind::WonByItsFirstMove);
+        hammerTheGoop(*screen);
+        ASSERT_EQ(screen->score, 0);
+        waitFor([&] { return screen->score > 0; });
+        ASSERT_LE(screen->grid->settleTime, 0);
+        notes.write("score", std::to_string(screen->score));
+    });
+
+    launchGame();
+    EXPECT_EQ(game->getLatestLevel(), kLevel + 1);
+    EXPECT_GE(game->getScore(kLevel), std::stoi(notes.read("score")));
 }
 
 }  // namespace

@@ -152,6 +152,8 @@ private:
         int score = 0;
         /// The stars on the bar when it was last looked at.
         int starsLit = 0;
+        /// The frame whose turn scores a blow that met the goals after its own frame's turn; -1 for none.
+        long raiseAfterTheTurnOf = -1;
     };
 
     LevelResult judgeLevel() const;

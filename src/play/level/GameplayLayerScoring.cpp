@@ -136,9 +136,13 @@ void GameplayLayer::addExtraMoves() {
 void GameplayLayer::checkForLevelCompletion() {
     if (goalReached || !goalsAreMet()) return;
     // The match that meets the goals may be scored later in this frame's turn, so unless that has run the win is
-    // saved at the end of the frame.
+    // saved at the end of the frame. A blow that lands after the turn, as the hammer's does, leaves its piece to the
+    // next one: the win is saved at once and raised by what that turn scores.
     goalReached = true;
-    if (grid->hasScoredThisFrame()) saveWin();
+    if (grid->hasScoredThisFrame()) {
+        saveWin();
+        savedWin.raiseAfterTheTurnOf = director().frameCount() + 1;
+    }
     if (targetScore > 0) hud->showScoreGoalCompleteEffect();
 
     movesLeftAtGoal = moves;
