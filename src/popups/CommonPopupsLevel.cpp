@@ -44,7 +44,7 @@ void quitLevel(int level) {
     if (!levelOnScreenCanBeQuit()) return;
     auto* game = GameManager::getInstance();
     const bool onMainMap = game->currentEvent == 0;
-    if (!onMainMap && game->getScore(level) <= 0) game->setEventFailed(game->currentEvent, true);
+    game->loseEventLevel(level);
     game->gotoMap(onMainMap, false, onMainMap, "");
 }
 

@@ -164,7 +164,6 @@ private:
     void saveWin();
     void raiseSavedWin();
     void awardGoldHeartOnce();
-    void saveLoss(const LevelResult& result);
     void reportResult(const LevelResult& result) const;
     void reportGoalsLeft() const;
     void presentResults(const LevelResult& result);

@@ -78,7 +78,8 @@ void GameplayLayer::showGameOver(bool final) {
         raiseSavedWin();
         result.reviewWanted = savedWin.reviewWanted;
     } else {
-        saveLoss(result);
+        // Only the decided level takes away the first move's mark on an event, not the offer of moves before it.
+        GameManager::getInstance()->loseEventLevel(level);
     }
     SoundManager::playEffect(result.won ? "Audio/you_win" : "Audio/you_lose");
     reportResult(result);
@@ -191,16 +192,6 @@ void GameplayLayer::awardGoldHeartOnce() {
     if (score < GameManager::getInstance()->getScoreGoal(level).back()) return;
     savedWin.goldHeartAwarded = true;
     awardGoldHeart(level);
-}
-
-/// The first move of an event level that was never won marked the event to fail at the next start. The mark stays
-/// through the offer of moves and any play on bought ones, and only the decided level takes it away.
-void GameplayLayer::saveLoss(const LevelResult& result) {
-    auto* game = GameManager::getInstance();
-    if (game->currentEvent <= 0) return;
-    const saved::Together loss;
-    if (result.failsEvent()) game->setEventFailed(game->currentEvent, true);
-    game->setEventNeedsToBeFailed(0);
 }
 
 void GameplayLayer::reportResult(const LevelResult& result) const {
