@@ -167,8 +167,8 @@ INSTANTIATE_TEST_SUITE_P(EachKind, AWinKilledAfterTheGoal,
                                           testing::Values(Moment::DuringTheGoalsWord, Moment::DuringTheBonus)),
                          nameOf);
 
-/// Notes the score of each moment that the disk should keep up with: the goal, the first rest after it, each star
-/// that lights afterwards and the results.
+/// Notes the score of each moment that the disk should keep up with: the goal and the frame after it, the first rest
+/// after it, each star that lights afterwards and the results.
 class TheSavedWin : public WinAsShownTest, public testing::WithParamInterface<Kind> {
 protected:
     void SetUp() override { launchGame(); }
@@ -180,7 +180,7 @@ protected:
         const auto note = [&] {
             if (moments.empty() || moments.back() != shown.score) moments.push_back(shown.score);
         };
-        if (moments.empty()) note();
+        if (++framesSinceTheGoal <= 1) note();
         if (!rested && watched->grid->settleTime > 0) {
             rested = true;
             note();
@@ -192,6 +192,7 @@ protected:
 
     WeakPtr<GameplayLayer> watched;
     std::vector<int> moments;
+    int framesSinceTheGoal = -1;
     bool rested = false;
     int stars = 0;
 };
@@ -243,15 +244,39 @@ TEST_F(AWinBeforeAnyPoint, CountsOnTheEventFromTheFrameThatMeetsTheGoal) {
         << "of " << seen.size() << " states, the goal was met after the flush numbered " << flushesUntilReached;
 }
 
-/// The hammer's blow, killed once the piece that it breaks has been scored and before the board comes to rest.
-TEST_F(WinAsShownTest, AWinByAHammerKeepsThePointsOfItsBlowOnceTheyAreScored) {
+/// What meets the goal, with pieces that the board's next turn scores: the hammer's blow, which lands after the turn
+/// of its frame, and a stripe, which counts as it fires and sets off its row for that turn.
+enum class Blow { HammerOnTheGoop, StripeForItsGoal };
+
+class ABlowThatMeetsTheGoal : public WinAsShownTest, public testing::WithParamInterface<Blow> {
+protected:
+    static LevelData levelWith(Blow blow) {
+        if (blow == Blow::HammerOnTheGoop) return levelOf(Kind::WonByItsFirstMove);
+        LevelData data = levelOf(Kind::WonByItsFirstMove);
+        data.layout = sampleLevel({"1>,1,3,1", "4,5,4,5", "5,3,5,3", "2,3,4,3"}).layout;
+        data.goalType1 = "ELEMENT_STRIPE";
+        return data;
+    }
+};
+
+/// Killed in the frame after the goal, once those pieces have been scored and before the board comes to rest.
+TEST_P(ABlowThatMeetsTheGoal, KeepsThePointsOfThePiecesItBreaks) {
+    const Blow blow = GetParam();
     const TemporaryFolder notes;
     playEarlierRun([&] {
         launchGame();
-        GameplayLayer* screen = openLevelOf(Kind::WonByItsFirstMove);
-        hammerTheGoop(*screen);
-        ASSERT_EQ(screen->score, 0);
-        waitFor([&] { return screen->score > 0; });
+        becomePlayerAtLevel(kLevel);
+        stageLevel(kLevel, levelWith(blow));
+        GameplayLayer* screen = openLevelAndSettle(*this, kLevel);
+        if (blow == Blow::HammerOnTheGoop) {
+            hammerTheGoop(*screen);
+        } else {
+            bot.swipe(*screen, kOneMatch.swap);
+            waitFor([&] { return screen->goalReached; });
+        }
+        const int scoreAtTheGoal = screen->score;
+        step(kFrameTime);
+        ASSERT_GT(screen->score, scoreAtTheGoal);
         ASSERT_LE(screen->grid->settleTime, 0);
         notes.write("score", std::to_string(screen->score));
     });
@@ -260,5 +285,10 @@ TEST_F(WinAsShownTest, AWinByAHammerKeepsThePointsOfItsBlowOnceTheyAreScored) {
     EXPECT_EQ(game->getLatestLevel(), kLevel + 1);
     EXPECT_GE(game->getScore(kLevel), std::stoi(notes.read("score")));
 }
+
+INSTANTIATE_TEST_SUITE_P(EachBlow, ABlowThatMeetsTheGoal,
+                         testing::Values(Blow::HammerOnTheGoop, Blow::StripeForItsGoal), [](const auto& info) {
+                             return info.param == Blow::HammerOnTheGoop ? "HammerOnTheGoop" : "StripeForItsGoal";
+                         });
 
 }  // namespace

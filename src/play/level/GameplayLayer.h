@@ -152,7 +152,7 @@ private:
         int score = 0;
         /// The stars on the bar when it was last looked at.
         int starsLit = 0;
-        /// The frame whose turn scores a blow that met the goals after its own frame's turn; -1 for none.
+        /// The frame after the goal's, whose turn scores what the goal's frame left to it; -1 once it has.
         long raiseAfterTheTurnOf = -1;
     };
 

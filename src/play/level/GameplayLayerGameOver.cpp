@@ -133,8 +133,8 @@ void GameplayLayer::offerExtraMoves() {
 }
 
 /// What the screen has shown since the goals were met reaches the disk: the goal, once its frame has scored the match
-/// that met it (or the next frame, for a blow that landed after the board's turn); the board at rest, which ends the
-/// winning move; each star that the bar lights. Points made while the board keeps moving, as it does through the
+/// that met it, and the next frame, which scores what met it after that; the board at rest, which ends the winning
+/// move; each star that the bar lights. Points made while the board keeps moving, as it does through the
 /// bonus phase, wait for the next rest, star or the results.
 void GameplayLayer::keepSavedWinAsShown() {
     if (!goalReached || gameOverShown) return;

@@ -136,13 +136,12 @@ void GameplayLayer::addExtraMoves() {
 void GameplayLayer::checkForLevelCompletion() {
     if (goalReached || !goalsAreMet()) return;
     // The match that meets the goals may be scored later in this frame's turn, so unless that has run the win is
-    // saved at the end of the frame. A blow that lands after the turn, as the hammer's does, leaves its piece to the
-    // next one: the win is saved at once and raised by what that turn scores.
+    // saved at the end of the frame. What meets them may also leave pieces to the next turn: the hammer's blow lands
+    // after the turn of its frame, and a stripe or a bomb counts as it fires and sets off its cells for the next one.
+    // The win is raised by what that turn scores.
     goalReached = true;
-    if (grid->hasScoredThisFrame()) {
-        saveWin();
-        savedWin.raiseAfterTheTurnOf = director().frameCount() + 1;
-    }
+    savedWin.raiseAfterTheTurnOf = director().frameCount() + 1;
+    if (grid->hasScoredThisFrame()) saveWin();
     if (targetScore > 0) hud->showScoreGoalCompleteEffect();
 
     movesLeftAtGoal = moves;
