@@ -134,17 +134,17 @@ void GameplayLayer::offerExtraMoves() {
 
 /// What the screen has shown since the goals were met reaches the disk: the goal, once its frame has scored the match
 /// that met it, and the next frame, which scores what met it after that; the board at rest, which ends the winning
-/// move; each star that the bar lights. Points made while the board keeps moving, as it does through the
-/// bonus phase, wait for the next rest, star or the results.
+/// move; each star that the bar lights. Points made while the board keeps moving, as it does through the bonus phase,
+/// wait for the next rest, star or the results.
 void GameplayLayer::keepSavedWinAsShown() {
     if (!goalReached || gameOverShown) return;
     if (!savedWin.saved) return saveWin();
 
     const int lit = starsLit();
     const bool starLit = lit > std::exchange(savedWin.starsLit, lit);
-    const bool blowScored = savedWin.raiseAfterTheTurnOf >= 0 && grid->frameScored >= savedWin.raiseAfterTheTurnOf;
-    if (blowScored) savedWin.raiseAfterTheTurnOf = -1;
-    if ((grid->settleTime > 0 || starLit || blowScored) && scoreToSave() > savedWin.score) raiseSavedWin();
+    const bool nextTurnScored = savedWin.raiseAfterTheTurnOf >= 0 && grid->frameScored >= savedWin.raiseAfterTheTurnOf;
+    if (nextTurnScored) savedWin.raiseAfterTheTurnOf = -1;
+    if ((grid->settleTime > 0 || starLit || nextTurnScored) && scoreToSave() > savedWin.score) raiseSavedWin();
 }
 
 /// On an event a score of 0 means a level not done, so a win whose points have yet to come is saved with one.
