@@ -358,6 +358,9 @@ public:
     /// The event whose level was begun and not finished, or 0.
     int getEventNeedsToBeFailed() const;
     void setEventNeedsToBeFailed(int event);
+    /// A level of the current event has ended without a win, lost or quit: one never won fails the event. Nothing on
+    /// the main map.
+    void loseEventLevel(int level);
 
     // Remote schedules and the store's version (GameManagerRemote.cpp)
 

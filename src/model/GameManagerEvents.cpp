@@ -101,3 +101,12 @@ int GameManager::getEventNeedsToBeFailed() const {
 void GameManager::setEventNeedsToBeFailed(int event) {
     saved::commit(kDefaultsKeyEventNeedsToBeSetFailed, event);
 }
+
+void GameManager::loseEventLevel(int level) {
+    if (currentEvent <= 0) return;
+    // The level's first move marked the event to fail at the next start. Taking the mark away without the failure
+    // would spare the event, and keeping it would fail the event again once the player has tried it anew.
+    const saved::Together lost;
+    if (getScore(level) <= 0) setEventFailed(currentEvent, true);
+    setEventNeedsToBeFailed(0);
+}

@@ -44,7 +44,7 @@ void quitLevel(int level) {
     if (screen && !screen->canBeQuit()) return;
     auto* game = GameManager::getInstance();
     const bool onMainMap = game->currentEvent == 0;
-    if (!onMainMap && game->getScore(level) <= 0) game->setEventFailed(game->currentEvent, true);
+    game->loseEventLevel(level);
     // The map counts down the life that the level took, and none that unlimited lives spared.
     game->gotoMap(onMainMap, false, onMainMap && (!screen || screen->tookALife()), "");
 }

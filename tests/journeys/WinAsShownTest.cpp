@@ -91,6 +91,17 @@ protected:
         waitFor([&] { return screen.goalReached; });
     }
 
+    /// Up to the end of the frame in which the blow on the goop meets the goal.
+    void hammerTheGoop(GameplayLayer& screen) {
+        constexpr int kGoopCell = 12;
+        constexpr auto kHammer = BoosterManager::Type::Hammer;
+        BoosterManager::getInstance()->setInventory(1, kHammer);
+        tap(findByName(BoosterManager::boosterTypeToKey(kHammer), screen.hud));
+        advance(0.5f);
+        tap(screen.grid->toWorld(screen.grid->gemPositionForGridIndex(kGoopCell)));
+        waitFor([&] { return screen.goalReached; });
+    }
+
     static bool restsUnderTheGoalsWord(const GameplayLayer& screen) {
         const GridLayer& grid = *screen.grid;
         return grid.settleTime > 0 && !grid.bonusRequested && !grid.bonusRunning;
@@ -156,8 +167,8 @@ INSTANTIATE_TEST_SUITE_P(EachKind, AWinKilledAfterTheGoal,
                                           testing::Values(Moment::DuringTheGoalsWord, Moment::DuringTheBonus)),
                          nameOf);
 
-/// Notes the score of each moment that the disk should keep up with: the goal, the first rest after it, each star
-/// that lights afterwards and the results.
+/// Notes the score of each moment that the disk should keep up with: the goal and the frame after it, the first rest
+/// after it, each star that lights afterwards and the results.
 class TheSavedWin : public WinAsShownTest, public testing::WithParamInterface<Kind> {
 protected:
     void SetUp() override { launchGame(); }
@@ -169,7 +180,7 @@ protected:
         const auto note = [&] {
             if (moments.empty() || moments.back() != shown.score) moments.push_back(shown.score);
         };
-        if (moments.empty()) note();
+        if (++framesSinceTheGoal <= 1) note();
         if (!rested && watched->grid->settleTime > 0) {
             rested = true;
             note();
@@ -181,6 +192,7 @@ protected:
 
     WeakPtr<GameplayLayer> watched;
     std::vector<int> moments;
+    int framesSinceTheGoal = -1;
     bool rested = false;
     int stars = 0;
 };
@@ -217,17 +229,11 @@ protected:
 };
 
 TEST_F(AWinBeforeAnyPoint, CountsOnTheEventFromTheFrameThatMeetsTheGoal) {
-    constexpr int kGoopCell = 12;
-    constexpr auto kHammer = BoosterManager::Type::Hammer;
-    BoosterManager::getInstance()->setInventory(1, kHammer);
     GameplayLayer* screen = openLevelOf(Kind::EventWonByItsFirstMove);
     countFlushesUntil([watched = WeakPtr(screen)] { return watched && watched->goalReached; });
     const std::vector<int> seen = seenAfterEachFlush<int>(
         [&] {
-            tap(findByName(BoosterManager::boosterTypeToKey(kHammer), screen->hud));
-            advance(0.5f);
-            tap(screen->grid->toWorld(screen->grid->gemPositionForGridIndex(kGoopCell)));
-            waitFor([&] { return screen->goalReached; });
+            hammerTheGoop(*screen);
             ASSERT_EQ(screen->score, 0);
             ASSERT_EQ(bot.playLevel().outcome, Bot::Outcome::Won);
         },
@@ -237,5 +243,52 @@ TEST_F(AWinBeforeAnyPoint, CountsOnTheEventFromTheFrameThatMeetsTheGoal) {
     EXPECT_THAT(std::vector(seen.begin() + flushesUntilReached, seen.end()), testing::Each(testing::Gt(0)))
         << "of " << seen.size() << " states, the goal was met after the flush numbered " << flushesUntilReached;
 }
+
+/// What meets the goal, with pieces that the board's next turn scores: the hammer's blow, which lands after the turn
+/// of its frame, and a stripe, which counts as it fires and sets off its row for that turn.
+enum class Blow { HammerOnTheGoop, StripeForItsGoal };
+
+class ABlowThatMeetsTheGoal : public WinAsShownTest, public testing::WithParamInterface<Blow> {
+protected:
+    static LevelData levelWith(Blow blow) {
+        if (blow == Blow::HammerOnTheGoop) return levelOf(Kind::WonByItsFirstMove);
+        LevelData data = levelOf(Kind::WonByItsFirstMove);
+        data.layout = sampleLevel({"1>,1,3,1", "4,5,4,5", "5,3,5,3", "2,3,4,3"}).layout;
+        data.goalType1 = "ELEMENT_STRIPE";
+        return data;
+    }
+};
+
+/// Killed in the frame after the goal, once those pieces have been scored and before the board comes to rest.
+TEST_P(ABlowThatMeetsTheGoal, KeepsThePointsOfThePiecesItBreaks) {
+    const Blow blow = GetParam();
+    const TemporaryFolder notes;
+    playEarlierRun([&] {
+        launchGame();
+        becomePlayerAtLevel(kLevel);
+        stageLevel(kLevel, levelWith(blow));
+        GameplayLayer* screen = openLevelAndSettle(*this, kLevel);
+        if (blow == Blow::HammerOnTheGoop) {
+            hammerTheGoop(*screen);
+        } else {
+            bot.swipe(*screen, kOneMatch.swap);
+            waitFor([&] { return screen->goalReached; });
+        }
+        const int scoreAtTheGoal = screen->score;
+        step(kFrameTime);
+        ASSERT_GT(screen->score, scoreAtTheGoal);
+        ASSERT_LE(screen->grid->settleTime, 0);
+        notes.write("score", std::to_string(screen->score));
+    });
+
+    launchGame();
+    EXPECT_EQ(game->getLatestLevel(), kLevel + 1);
+    EXPECT_GE(game->getScore(kLevel), std::stoi(notes.read("score")));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachBlow, ABlowThatMeetsTheGoal,
+                         testing::Values(Blow::HammerOnTheGoop, Blow::StripeForItsGoal), [](const auto& info) {
+                             return info.param == Blow::HammerOnTheGoop ? "HammerOnTheGoop" : "StripeForItsGoal";
+                         });
 
 }  // namespace

@@ -154,6 +154,8 @@ private:
         int score = 0;
         /// The stars on the bar when it was last looked at.
         int starsLit = 0;
+        /// The frame after the goal's, whose turn scores what the goal's frame left to it; -1 once it has.
+        long raiseAfterTheTurnOf = -1;
     };
 
     LevelResult judgeLevel() const;
@@ -164,7 +166,6 @@ private:
     void saveWin();
     void raiseSavedWin();
     void awardGoldHeartOnce();
-    void saveLoss(const LevelResult& result);
     void reportResult(const LevelResult& result) const;
     void reportGoalsLeft() const;
     void presentResults(const LevelResult& result);

@@ -78,7 +78,8 @@ void GameplayLayer::showGameOver(bool final) {
         raiseSavedWin();
         result.reviewWanted = savedWin.reviewWanted;
     } else {
-        saveLoss(result);
+        // Only the decided level takes away the first move's mark on an event, not the offer of moves before it.
+        GameManager::getInstance()->loseEventLevel(level);
     }
     SoundManager::playEffect(result.won ? "Audio/you_win" : "Audio/you_lose");
     reportResult(result);
@@ -133,15 +134,18 @@ void GameplayLayer::offerExtraMoves() {
 }
 
 /// What the screen has shown since the goals were met reaches the disk: the goal, once its frame has scored the match
-/// that met it; the board at rest, which ends the winning move; each star that the bar lights. Points made while the
-/// board keeps moving, as it does through the bonus phase, wait for the next rest, star or the results.
+/// that met it, and the next frame, which scores what met it after that; the board at rest, which ends the winning
+/// move; each star that the bar lights. Points made while the board keeps moving, as it does through the bonus phase,
+/// wait for the next rest, star or the results.
 void GameplayLayer::keepSavedWinAsShown() {
     if (!goalReached || gameOverShown) return;
     if (!savedWin.saved) return saveWin();
 
     const int lit = starsLit();
     const bool starLit = lit > std::exchange(savedWin.starsLit, lit);
-    if ((grid->settleTime > 0 || starLit) && scoreToSave() > savedWin.score) raiseSavedWin();
+    const bool nextTurnScored = savedWin.raiseAfterTheTurnOf >= 0 && grid->frameScored >= savedWin.raiseAfterTheTurnOf;
+    if (nextTurnScored) savedWin.raiseAfterTheTurnOf = -1;
+    if ((grid->settleTime > 0 || starLit || nextTurnScored) && scoreToSave() > savedWin.score) raiseSavedWin();
 }
 
 /// On an event a score of 0 means a level not done, so a win whose points have yet to come is saved with one.
@@ -189,16 +193,6 @@ void GameplayLayer::awardGoldHeartOnce() {
     if (score < GameManager::getInstance()->getScoreGoal(level).back()) return;
     savedWin.goldHeartAwarded = true;
     awardGoldHeart(level);
-}
-
-/// The first move of an event level that was never won marked the event to fail at the next start. The mark stays
-/// through the offer of moves and any play on bought ones, and only the decided level takes it away.
-void GameplayLayer::saveLoss(const LevelResult& result) {
-    auto* game = GameManager::getInstance();
-    if (game->currentEvent <= 0) return;
-    const saved::Together loss;
-    if (result.failsEvent()) game->setEventFailed(game->currentEvent, true);
-    game->setEventNeedsToBeFailed(0);
 }
 
 void GameplayLayer::reportResult(const LevelResult& result) const {

@@ -136,8 +136,11 @@ void GameplayLayer::addExtraMoves() {
 void GameplayLayer::checkForLevelCompletion() {
     if (goalReached || !goalsAreMet()) return;
     // The match that meets the goals may be scored later in this frame's turn, so unless that has run the win is
-    // saved at the end of the frame.
+    // saved at the end of the frame. What meets them may also leave pieces to the next turn: the hammer's blow lands
+    // after the turn of its frame, and a stripe or a bomb counts as it fires and sets off its cells for the next one.
+    // The win is raised by what that turn scores.
     goalReached = true;
+    savedWin.raiseAfterTheTurnOf = director().frameCount() + 1;
     if (grid->hasScoredThisFrame()) saveWin();
     if (targetScore > 0) hud->showScoreGoalCompleteEffect();
 
