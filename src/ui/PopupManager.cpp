@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
 #include "model/GameManager.h"
 #include "ui/EaseActions.h"
 #include "ui/GraphicsManager.h"
@@ -118,8 +119,12 @@ void PopupManager::show(Node* popup, PopupOptions options, Side side) {
     moveCurrentPopupToRest();
 }
 
+/// A covered popup takes no input until it comes back: its dim layer keeps new touches from it, and a touch already on
+/// one of its buttons is taken away, or lifting the finger would answer it with another popup in front, and its
+/// dismissal would take that one away instead.
 void PopupManager::stackCurrentPopup() {
     Node* popup = current_.node;
+    input().cancelTouchWithin(*popup);
     popup->stopAllActions();
     const Size size = visibleSize() * 2 / std::min(popup->scale(), 1.0f);
     auto* dim = popup->add(ColorLayer::create({kBlack, 0}, size), popup->toLocal({}), popup->zOrder() + kDimZOffset);

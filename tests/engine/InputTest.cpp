@@ -77,6 +77,17 @@ TEST_F(InputTest, ACancelledTouchPressesNoButton) {
     EXPECT_EQ(taps, 0);
 }
 
+TEST_F(InputTest, ATouchTakenAwayWithinANodeStaysWithTheOthers) {
+    Node* covered = addListener(runningScene(), "covered", 1);
+    addListener(covered, "covered child", 0);
+    addListener(runningScene(), "beside", 0);
+    input().touchDown({10, 10});
+    input().cancelTouchWithin(*covered);
+    input().touchUp({10, 10});
+    EXPECT_THAT(cancelled, ElementsAre("covered child", "covered"));
+    EXPECT_THAT(ended, ElementsAre("beside"));
+}
+
 TEST_F(InputTest, AButtonFiresOnlyWhenReleasedOnItWhileUsable) {
     MenuItem* button = addButton();
     button->setRotation(90);

@@ -90,6 +90,26 @@ TEST_F(PopupManagerTest, ALeavingPopupTakesNoInput) {
     EXPECT_THAT(events, ElementsAre("A tapped", "A closed", "B closed"));
 }
 
+TEST_F(PopupManagerTest, ACoveredPopupTakesNoInputThroughATouchAlreadyOnIt) {
+    for (const bool outlivesScreen : {false, true}) {
+        events.clear();
+        showAndWait("A", {.outlivesScreen = outlivesScreen});
+        const Vec2 ok = findLabel("OK")->worldBox().center();
+        input().touchDown(ok);
+        Node* front = showAndWait("B", {.stackOnTop = !outlivesScreen});
+        input().touchUp(ok);
+        advance(1);
+        EXPECT_EQ(popups->currentPopup(), front) << outlivesScreen;
+        EXPECT_TRUE(events.empty()) << outlivesScreen << " " << testing::PrintToString(events);
+
+        for (int popup = 0; popup < 2; ++popup) {
+            tapText("OK");
+            advance(1);
+        }
+        EXPECT_THAT(events, ElementsAre("B tapped", "B closed", "A tapped", "A closed")) << outlivesScreen;
+    }
+}
+
 TEST_F(PopupManagerTest, NamesGuardShowingAndDismissing) {
     Node* first = showAndWait("A");
     showAndWait("A", {.stackOnTop = true});

@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
+
 #include "engine/core/Director.h"
 #include "engine/scene/Layer.h"
 
@@ -23,6 +25,13 @@ NodeList frontToBack(Predicate wanted) {
     if (Scene* scene = runningScene()) collectInDrawingOrder(*scene, wanted, found);
     std::ranges::reverse(found);
     return found;
+}
+
+bool isWithin(const Node* node, const Node& root) {
+    for (; node; node = node->parent()) {
+        if (node == &root) return true;
+    }
+    return false;
 }
 
 bool isListening(const Node* node) {
@@ -73,6 +82,16 @@ void Input::touchUp(Vec2 location) {
 void Input::cancelTouch() {
     if (!std::exchange(touching_, false)) return;
     tell(std::exchange(claimants_, {}), &TouchListener::cancelled, touch_);
+}
+
+void Input::cancelTouchWithin(const Node& root) {
+    const auto taken = std::ranges::stable_partition(claimants_, [&](const WeakPtr<Node>& claimant) {
+        const RefPtr<Node> node = claimant.get();
+        return !isWithin(node.get(), root);
+    });
+    const std::vector<WeakPtr<Node>> cancelled(taken.begin(), taken.end());
+    claimants_.erase(taken.begin(), taken.end());
+    tell(cancelled, &TouchListener::cancelled, touch_);
 }
 
 void Input::pressBackKey() {

@@ -17,6 +17,8 @@ public:
     void touchUp(Vec2 location);
     /// Takes the touch that is under way away where it is: those who took it hear it cancelled, not released.
     void cancelTouch();
+    /// The same, for this node and those under it only; the others who took the touch keep it.
+    void cancelTouchWithin(const Node& root);
     /// Those who took the touch that is under way hear no more of it, not even its end.
     void abandonTouch() { claimants_.clear(); }
     bool isTouching() const { return touching_; }
