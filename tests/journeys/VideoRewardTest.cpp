@@ -264,6 +264,7 @@ TEST_P(AnsweringThanks, StartsTheLevelOnlyOverItsDetailsAndKeepsTheBoosterForThe
     EXPECT_EQ(game->currentEvent, row.outcome.event);
     EXPECT_EQ(rainbowsOn(*rewarded), 1) << "the booster that the video was watched for";
     EXPECT_FALSE(boosters()->getActive(Booster::UnityAds));
+    EXPECT_EQ(rainbowsOn(*startTheNextLevel()), 0) << "one video, and a free booster on a second level";
 }
 
 INSTANTIATE_TEST_SUITE_P(VideoRewardTest, AnsweringThanks, testing::ValuesIn(kCases),
