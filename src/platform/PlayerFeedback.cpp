@@ -1,6 +1,5 @@
 #include "platform/PlayerFeedback.h"
 
-#include "model/Constants.h"
 #include "model/GameManager.h"
 #include "platform/PurchaseManager.h"
 #include "popups/CommonPopups.h"
@@ -34,14 +33,12 @@ SettingsMenuGameCenter* shownGameServicesRow() {
     return dynamic_cast<SettingsMenuGameCenter*>(node);
 }
 
-/// The popup that offered the video came back when "Thanks!" left, and nothing has been shown over it since. The
-/// screen it was on is still the player's, on the same map, and no link or button is taking them elsewhere. Anywhere
-/// else the level would start over what the player has opened since, or as a level of another map.
-bool isStillOffered(const UnityAdsWrapper::OfferedFrom& offeredFrom) {
-    const Scene* scene = runningScene();
-    return offeredFrom.popup && popups().currentPopup() == offeredFrom.popup.get() && scene &&
-           scene->childByTag(kMainLayerTag) == offeredFrom.screen.get() &&
-           GameManager::getInstance()->currentEvent == offeredFrom.event && !LoadingLayer::isBusy;
+/// The popup that offered the video came back when "Thanks!" left, and nothing has been shown over it since, and no
+/// link or button is taking the player elsewhere. Anywhere else the level would start over what the player has opened
+/// since, or as a level of another map. That popup belongs to its screen, which sends it off as it goes, so it is
+/// never current on another screen or map.
+bool isStillOffered(const WeakPtr<Node>& offeredFrom) {
+    return offeredFrom && popups().currentPopup() == offeredFrom.get() && !LoadingLayer::isBusy;
 }
 
 }  // namespace
@@ -83,7 +80,7 @@ void videoEnded() {
     SoundManager::getInstance()->resumeBackgroundMusic();
 }
 
-void offerVideoReward(UnityAdsWrapper::OfferedFrom offeredFrom, std::function<void(bool)> claim) {
+void offerVideoReward(WeakPtr<Node> offeredFrom, std::function<void(bool)> claim) {
     if (!popups().removeBusyShroud(PopupManager::kUnityAdsShroudName)) return;
     CommonPopups::showUnityAdsWatchedSuccessfully([offeredFrom = std::move(offeredFrom), claim = std::move(claim)] {
         const bool stillOffered = isStillOffered(offeredFrom);

@@ -3,7 +3,11 @@
 #include <functional>
 
 #include "engine/core/Callback.h"
-#include "platform/UnityAdsWrapper.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Node;
+}
 
 /// What the player sees and hears of the platform's services. These are the folder's only calls up into the popups,
 /// the busy shrouds and the music.
@@ -25,7 +29,7 @@ void videoStarted();
 void videoEnded();
 /// Announces the reward only while the player still waits for a video. When the notice is closed, `claim` hears
 /// whether the player is still where the video was offered, in which case the popup that offered it has gone too.
-void offerVideoReward(UnityAdsWrapper::OfferedFrom offeredFrom, std::function<void(bool stillOffered)> claim);
+void offerVideoReward(engine::WeakPtr<engine::Node> offeredFrom, std::function<void(bool stillOffered)> claim);
 
 // The ends of a cloud fetch. They show a popup only after a login, when the player is waiting for one.
 void syncFailed();

@@ -23,19 +23,12 @@ public:
         ~UnityAdsListener() = default;
     };
 
-    /// Where the player accepted the video: the popup that offered it, the screen that popup was on, and that
-    /// screen's map. The reward takes the player on into the level only from there.
-    struct OfferedFrom {
-        engine::WeakPtr<engine::Node> popup;
-        engine::WeakPtr<engine::Node> screen;
-        int event = 0;
-    };
-
     static constexpr int kNoLevel = -1;
     /// The level to start after the video.
     static inline int unityAdsSelectedLevel = kNoLevel;
-    /// Noted as the player accepts the video, and taken by its report.
-    static OfferedFrom offeredFrom;
+    /// The popup that the player accepted the video from: the level's details. Noted as they accept it, and taken by
+    /// its report. The reward takes the player on into the level only from there.
+    static inline engine::WeakPtr<engine::Node> offeredFrom;
 
     UnityAdsWrapper() = delete;
 
@@ -53,5 +46,3 @@ public:
 private:
     static inline std::vector<UnityAdsListener*> listeners;
 };
-
-inline UnityAdsWrapper::OfferedFrom UnityAdsWrapper::offeredFrom;

@@ -73,9 +73,8 @@ void watchVideo(int level) {
     };
     popups->dismissPopup();
     // The level's details are current again under the leaving offer. The reward goes on into the level only if they
-    // still are when it is answered, on this screen.
-    UnityAdsWrapper::offeredFrom = {popups->currentPopup(), runningScene()->childByTag(kMainLayerTag),
-                                    GameManager::getInstance()->currentEvent};
+    // still are when it is answered.
+    UnityAdsWrapper::offeredFrom = popups->currentPopup();
     popups->addBusyShroud(PopupManager::kUnityAdsShroudName);
 }
 

@@ -264,6 +264,7 @@ TEST_P(AnsweringThanks, StartsTheLevelOnlyOverItsDetailsAndKeepsTheBoosterForThe
     EXPECT_EQ(game->currentEvent, row.outcome.event);
     EXPECT_EQ(rainbowsOn(*rewarded), 1) << "the booster that the video was watched for";
     EXPECT_FALSE(boosters()->getActive(Booster::UnityAds));
+    EXPECT_EQ(rainbowsOn(*startTheNextLevel()), 0) << "one video, and a free booster on a second level";
 }
 
 INSTANTIATE_TEST_SUITE_P(VideoRewardTest, AnsweringThanks, testing::ValuesIn(kCases),
@@ -288,6 +289,35 @@ TEST_F(VideoRewardTest, ALinkThatComesAsThanksLeavesStillLeadsToTheMap) {
     EXPECT_FALSE(findNode<GameplayLayer>()) << "a level that starts over the map that the link opened";
     EXPECT_NEAR(static_cast<double>(game->getUnityAdsWatchedTime()), static_cast<double>(wallClock().now()), 10);
     EXPECT_EQ(rainbowsOn(*startTheNextLevel()), 1);
+}
+
+}  // namespace
+
+namespace {
+
+/// "Thanks!" is on its way out when the player taps, in the level's details, a booster that they have none of. The
+/// shop that opens is theirs to answer: the answer of "Thanks!" takes it away no more than a link's popup, and starts
+/// nothing over it.
+TEST_F(VideoRewardTest, AShopOpenedAsThanksLeavesStaysForThePlayer) {
+    acceptTheVideoForAReplay();
+    if (HasFatalFailure()) return;
+    const WeakPtr<Node> screen = mainLayer();
+    tap(findLabel("OK", popups->currentPopup()));
+    // The details take taps again once their dimming has gone, before "Thanks!" is out of sight.
+    advance(0.3f);
+    tapFrame("UI_icon_booster_stripe");
+    advance(3);
+
+    EXPECT_TRUE(popupShows(BoosterManager::boosterDescription(Booster::Stripes))) << "the shop";
+    EXPECT_FALSE(LoadingLayer::isBusy);
+    EXPECT_TRUE(screen && mainLayer() == screen.get()) << "a level that starts over the shop";
+    EXPECT_NEAR(static_cast<double>(game->getUnityAdsWatchedTime()), static_cast<double>(wallClock().now()), 10);
+    EXPECT_EQ(UnityAdsWrapper::unityAdsSelectedLevel, UnityAdsWrapper::kNoLevel);
+
+    // The shop leads back to the details, and the level that the player starts from them has the free booster.
+    tapFrame("UI_button_close");
+    choose("PLAY");
+    EXPECT_EQ(rainbowsOn(*waitForLevelAndBoosters()), 1);
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "model/Constants.h"
 #include "platform/PlatformTest.h"
 #include "platform/UnityAdsWrapper.h"
 #include "support/FakeJavaSide.h"
@@ -17,7 +16,7 @@ protected:
         auto* offer = Node::create();
         PopupManager::getInstance()->showPopup(offer);
         UnityAdsWrapper::unityAdsSelectedLevel = level;
-        UnityAdsWrapper::offeredFrom = {offer, runningScene()->childByTag(kMainLayerTag), 0};
+        UnityAdsWrapper::offeredFrom = offer;
         PopupManager::getInstance()->addBusyShroud(PopupManager::kUnityAdsShroudName);
         UnityAdsWrapper::show(GameManager::kUnityAdsVideoStr);
         return offer;
