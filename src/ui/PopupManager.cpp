@@ -91,6 +91,9 @@ void PopupManager::show(Node* popup, PopupOptions options, Side side) {
 
     if (!current_.node) {
         if (livesMeter_) livesMeter_->removeFromParent();
+        // The shroud keeps new touches from the screen; one already on it is taken away, or lifting the finger would
+        // answer the screen under the popup, open a level's details in its place or swap pieces behind it.
+        input().cancelTouchWithin(*runningScene());
     } else if (options.stackOnTop || current_.outlivesScreen) {
         // A popup that answers to no screen is the player's to answer: one shown in its place would run that answer
         // without them, so it waits under the newcomer instead.

@@ -110,6 +110,23 @@ TEST_F(PopupManagerTest, ACoveredPopupTakesNoInputThroughATouchAlreadyOnIt) {
     }
 }
 
+TEST_F(PopupManagerTest, TheScreenTakesNoInputThroughATouchAlreadyOnItOnceAPopupCovers) {
+    Node* screen = runningScene()->childByTag(kMainLayerTag);
+    const auto noteTouch = [this](const std::string& event) {
+        return [this, event](const Touch&) { events.push_back(event); };
+    };
+    screen->setTouchListener({.began = [](const Touch&) { return true; },
+                              .moved = noteTouch("screen dragged"),
+                              .ended = noteTouch("screen released"),
+                              .cancelled = noteTouch("screen let go")});
+    input().touchDown(kBesideThePopups);
+    showAndWait("A");
+    input().touchMove(kBesideThePopups + Vec2{0, 50});
+    input().touchUp(kBesideThePopups + Vec2{0, 50});
+    EXPECT_THAT(events, ElementsAre("screen let go"));
+    EXPECT_TRUE(showsText("OK"));
+}
+
 TEST_F(PopupManagerTest, NamesGuardShowingAndDismissing) {
     Node* first = showAndWait("A");
     showAndWait("A", {.stackOnTop = true});

@@ -22,8 +22,8 @@ struct TouchListener {
     std::function<void(const Touch&)> moved;
     /// The finger was lifted.
     std::function<void(const Touch&)> ended;
-    /// The touch was taken away (the window lost the focus or was minimised). It ends drags and glides as `ended`
-    /// does, but presses nothing; a listener without one hears nothing of it.
+    /// The touch was taken away: the window lost the focus or was minimised, or something now covers the listener.
+    /// It ends drags and glides as `ended` does, but presses nothing; a listener without one hears nothing of it.
     std::function<void(const Touch&)> cancelled;
     /// A touch it takes reaches nobody behind it.
     bool swallows = true;

@@ -171,7 +171,8 @@ void GameplayLayer::saveWin() {
     // The move that meets the goals may clear its goop or blockers before its match reaches the first-move hook,
     // which would then take a life that this win had already settled.
     grid->setPlayerHasPlayedTheLevel(true);
-    if (grid->lifeTaken) game->setLives(game->getLives() + 1);
+    // Unlimited lives that have begun since keep the life for when they end.
+    if (grid->lifeTaken) game->addLives(1);
     savedWin.reviewWanted = game->registerLevelAttempted(true, level, boostersUsed);
     game->setLastLevel(level, game->setScore(savedWin.score, level));
     // The first move marked an event level that was never won to fail the event at the next start.

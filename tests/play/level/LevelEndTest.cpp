@@ -48,6 +48,21 @@ TEST_F(LevelEnd, AWinGivesBackOnlyALifeThatItsFirstMoveTook) {
     EXPECT_EQ(game->getLives(), 5);
 }
 
+TEST_F(LevelEnd, AWinGivesBackTheLifeOfAFirstMoveMadeBeforeUnlimitedLivesBegan) {
+    play(redPiecesLevel(30));
+    ASSERT_TRUE(bot.playMove(*screen));
+    ASSERT_FALSE(screen->goalReached);
+    EXPECT_EQ(game->getLives(), 4);
+    // A server's window of unlimited lives begins while the level is played, and ends after the win.
+    game->unlimitedLivesSchedule = {{"2024-06-12", "11:59:00", "2024-06-12", "12:30:00"}};
+    game->unlimitedLivesScheduleValid = true;
+
+    ASSERT_EQ(bot.playLevel(Bot::Until::Decision).outcome, Outcome::Won);
+    ASSERT_GT(game->getSecondsUntilUnlimitedLivesEnds(), 0);
+    manualClock().set(game->getUnlimitedLivesTime().end + 1);
+    EXPECT_EQ(game->getLives(), 5);
+}
+
 TEST_F(LevelEnd, AFirstMoveThatMeetsTheGoalsCostsNoLife) {
     // Only red lines up, and its match clears the one goop, which is counted before the match is.
     LevelData data = sampleLevel({"1j,1,3,1", "4,5,4,5", "5,3,5,3", "2,3,4,3"});
