@@ -18,7 +18,9 @@ constexpr int kAttempts = 400;
 constexpr float kPause = 0.7f;
 /// Long enough for whatever is leaving the screen to have left.
 constexpr float kRestSeconds = 2;
-constexpr const char* kWaysOut[] = {"splash_button_play", "QUIT", "GIVE UP", "NEXT", "COLLECT", "SKIP"};
+/// A player who wants to leave closes what is in front before anything else it offers, such as a shop's prices.
+constexpr const char* kWaysOut[] = {"splash_button_play", "QUIT", "GIVE UP", "NEXT", "COLLECT", "SKIP", "OK",
+                                    "UI_button_close"};
 constexpr char kMenuButton[] = "settings_icon_gear";
 
 bool isOnBareMap() {
