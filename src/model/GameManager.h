@@ -236,6 +236,7 @@ public:
     // Lives (GameManagerLives.cpp)
 
     int getLives();
+    /// No count below 0 is stored.
     void setLives(int lives);
     /// A prize of lives. It is kept through unlimited lives, and arrives when they end.
     void addLives(int lives);
@@ -480,6 +481,7 @@ private:
     const std::string& levelDetail(int level, int column) const;
     std::string viewedDialogsKey(DialogLocation location) const;
     void storeScores(const std::vector<int>& scores, const std::vector<int>& stars);
+    void storeLives(int lives);
     void showLivesOnMeters(int lives);
     void beginUnlimitedOnMeters();
     void endUnlimitedOnMeters();

@@ -33,17 +33,22 @@ void GameManager::setLives(int lives) {
     if (getLivesFromDefaults() >= maximum && lives < maximum) {
         saved::set(kDefaultsKeyLivesLastIncrementTime, currentTime());
     }
-    saved::commit(kDefaultsKeyLives, lives);
-    showLivesOnMeters(lives);
+    storeLives(lives);
 }
 
 void GameManager::addLives(int lives) {
     if (getSecondsUntilUnlimitedLivesEnds() <= 0) return setLives(getLives() + lives);
     // The stored count is not used while lives are unlimited, and it is what the player has once they end, when the
     // meters are given it. A meter that still counts, as one does until its timer finds the unlimited time, shows it.
-    const int banked = getLivesFromDefaults() + lives;
-    saved::commit(kDefaultsKeyLives, banked);
-    showLivesOnMeters(banked);
+    storeLives(std::max(getLivesFromDefaults(), 0) + lives);
+}
+
+/// Every road to the stored count goes through here. A player owes no lives, so a count that would go below 0,
+/// which a window of unlimited lives that ended or a clock set back can bring about, is kept at 0.
+void GameManager::storeLives(int lives) {
+    const int kept = std::max(lives, 0);
+    saved::commit(kDefaultsKeyLives, kept);
+    showLivesOnMeters(kept);
 }
 
 int GameManager::getSecondsUntilLivesIncrement() {
@@ -62,7 +67,8 @@ int GameManager::getSecondsUntilLivesIncrement() {
     const int towardsNextLife = static_cast<int>(elapsed % kSecondsPerLife);
     if (unlimited) return kSecondsPerLife - towardsNextLife;
     saved::set(kDefaultsKeyLivesLastIncrementTime, now - towardsNextLife);
-    const int lives = getLivesFromDefaults();
+    // A save from before lives were kept at 0 or above may hold fewer.
+    const int lives = std::max(getLivesFromDefaults(), 0);
     const int maximum = getMaxLives();
     if (lives < maximum) setLives(static_cast<int>(std::min<long>(lives + elapsed / kSecondsPerLife, maximum)));
     saved::flush();

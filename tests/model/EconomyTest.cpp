@@ -102,6 +102,35 @@ TEST_F(EconomyTest, MetersShowTheLivesWonDuringUnlimitedLivesOnceTheyEnd) {
     EXPECT_EQ(unlimited->value(), 5);
 }
 
+TEST_F(EconomyTest, NoRoadStoresLivesBelowZero) {
+    loadCommonSprites();
+    Meter* meter = Meter::create(Meter::Type::Lives, 5, &game());
+    const auto stored = [] { return saved::number(GameManager::kDefaultsKeyLives); };
+
+    game().setLives(-1);
+    EXPECT_EQ(stored(), 0);
+    EXPECT_EQ(meter->value(), 0);
+
+    game().setLives(1);
+    game().addLives(-3);
+    EXPECT_EQ(stored(), 0);
+    EXPECT_EQ(meter->value(), 0);
+
+    // What is kept through a window of unlimited lives for its end.
+    game().unlimitedLivesSchedule = {{"2024-06-12", "11:00:00", "2024-06-12", "13:00:00"}};
+    game().unlimitedLivesScheduleValid = true;
+    game().addLives(-1);
+    EXPECT_EQ(stored(), 0);
+    game().unlimitedLivesScheduleValid = false;
+    EXPECT_TRUE(allIsFlushed());
+
+    // A save written before this rule may hold a debt, which the refill does not make the player wait out.
+    saved::commit(GameManager::kDefaultsKeyLives, -1);
+    saved::commit(GameManager::kDefaultsKeyLivesLastIncrementTime, currentTime() - GameManager::kSecondsPerLife - 1);
+    EXPECT_EQ(game().getLives(), 1);
+    EXPECT_EQ(meter->value(), 1);
+}
+
 TEST_F(EconomyTest, SpendingIsLoggedSavedAndCopiedToTheCloud) {
     settings().statisticsHost = "stats.test";
     game().setWallet(40, false);
