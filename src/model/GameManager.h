@@ -240,6 +240,8 @@ public:
     void setLives(int lives);
     /// A prize of lives. It is kept through unlimited lives, and arrives when they end.
     void addLives(int lives);
+    /// Takes the life that a level costs: one, while lives are limited and the player has one. Answers whether it did.
+    bool takeLife();
     int getLivesFromDefaults();
     int getMaxLives();
     /// Adds the lives that have come due, too.

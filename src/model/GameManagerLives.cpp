@@ -43,6 +43,14 @@ void GameManager::addLives(int lives) {
     storeLives(std::max(getLivesFromDefaults(), 0) + lives);
 }
 
+bool GameManager::takeLife() {
+    if (getSecondsUntilUnlimitedLivesEnds() > 0) return false;
+    const int lives = getLives();
+    if (lives <= 0) return false;
+    setLives(lives - 1);
+    return true;
+}
+
 /// Every road to the stored count goes through here. A player owes no lives, so a count that would go below 0,
 /// which a window of unlimited lives that ended or a clock set back can bring about, is kept at 0.
 void GameManager::storeLives(int lives) {

@@ -126,11 +126,20 @@ void CommonPopups::showQuit(int level, int /*boostersUsed*/) {
         addConfirmation(popup, pinkButton(_x("QUIT", "Quit Game Popup, Quit the Game"), [level] { quitLevel(level); }),
                         greenButton(_x("KEEP PLAYING", "Quit Game Popup, Click to Resume"), dismissPopup));
 
-    const Sprite* heart = box->add(scaledSprite("loselife_ui_heart", 1.5f), box->at(0.15f, 0.5f));
-    const Size textArea{box->width() - leftOf(heart) - rightOf(heart), 0.85f * box->height()};
+    // The heart is the life that quitting loses: the one that the level's first move took, if it took one. Without
+    // it, the question stands in the middle, broken as it is beside the heart.
+    LabelOptions text{.color = kColorBrown, .maxSize = {0.6f * box->width(), 0.85f * box->height()}};
+    Vec2 textAt = box->at(0.5f, 0.525f);
+    if (const GameplayLayer* screen = levelOnScreen(); !screen || screen->tookALife()) {
+        const Sprite* heart = box->add(scaledSprite("loselife_ui_heart", 1.5f), box->at(0.15f, 0.5f));
+        text.maxSize.width = box->width() - leftOf(heart) - rightOf(heart);
+        textAt.x = (rightOf(heart) + box->width()) / 2;
+    } else {
+        text.align = TextAlign::Center;
+    }
     box->add(CommonUIElements::ruderLabel(LabelStyle::Solid, _x("Are you sure you want to quit?", "Quit Game Popup"),
-                                          0.35f * box->height(), {kColorBrown, textArea}),
-             {(rightOf(heart) + box->width()) / 2, 0.525f * box->height()});
+                                          0.35f * box->height(), text),
+             textAt);
 
     popup.show({.title = _x("Quit Level", "Quit Game Popup Title"), .size = {box->width() + 2.5f * gap, gap - bottom}},
                {});

@@ -163,7 +163,8 @@ public:
     void setPlayerHasPlayedTheLevel(bool played);
 
     bool playerHasPlayed = false;
-    /// The first move took one of the player's lives, which a win gives back. None is taken while lives are unlimited.
+    /// The first move took one of the player's lives, which a win gives back. None is taken while lives are unlimited,
+    /// nor from a player who has none left.
     bool lifeTaken = false;
     /// Hears of each booster that has taken effect, until it answers true.
     std::function<bool(BoosterManager::Type)> boosterActivatedCallback;

@@ -199,8 +199,7 @@ void GridLayer::setPlayerHasPlayedTheLevel(bool played) {
     if (std::exchange(playerHasPlayed, played) || !played) return;
 
     GameManager* game = GameManager::getInstance();
-    lifeTaken = game->getSecondsUntilUnlimitedLivesEnds() <= 0;
-    game->setLives(game->getLives() - 1);
+    lifeTaken = game->takeLife();
     game->registerLevelAttempted(false, level, delegate->getBoostersUsed());
     if (game->currentEvent > 0 && game->getScore(level) <= 0) game->setEventNeedsToBeFailed(game->currentEvent);
     SDKHelper::logLevelStartedNew(level, game->getABTestGroupStr());
