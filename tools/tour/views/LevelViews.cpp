@@ -5,6 +5,7 @@
 #include "play/level/GameplayLayer.h"
 #include "play/level/cheerleader/Cheerleader.h"
 #include "play/level/hud/HUDLayer.h"
+#include "popups/CommonPopups.h"
 #include "popups/dialog/DialogLayer.h"
 #include "support/LevelSetup.h"
 #include "support/bot/Bot.h"
@@ -99,6 +100,15 @@ TOUR_VIEW(level_booster_tutorial) {
     tour.tap(findByName(BoosterManager::boosterTypeToKey(BoosterManager::Type::Hammer)));
     tour.advance(2);
     tour.shoot("board");
+}
+
+TOUR_VIEW(level_quit) {
+    GameManager* game = prepare(tour, redPiecesLevel(30));
+    for (const auto& [detail, lives] : {std::pair{"life_taken", 3}, std::pair{"no_life_to_take", 0}}) {
+        game->setLives(lives);
+        playMoves(tour, openLevelAndSettle(tour, kLevel), 1);
+        tour.shootPopup(detail, [] { CommonPopups::showQuit(kLevel, 0); });
+    }
 }
 
 TOUR_VIEW(level_word) {
