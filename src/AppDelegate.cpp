@@ -47,6 +47,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::applicationDidEnterBackground() {
+    director().dispatchEvent(kEventEnteredBackground);
     GameManager::getInstance()->applicationDidEnterBackground();
     director().stopAnimation();
     SoundManager::pauseAll();

@@ -3,7 +3,7 @@
 #include "engine/core/Application.h"
 
 /// The application object: it launches the game with the logo screen, and passes the trips to the background
-/// and back on to the model and the sound.
+/// and back on to the screens, the model and the sound.
 class AppDelegate : public engine::Application {
 public:
     ~AppDelegate() override;

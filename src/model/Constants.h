@@ -17,3 +17,7 @@ inline constexpr int kBerryQuestGems = 10;
 
 /// The tag of the one child of the running scene that is the current screen.
 inline constexpr int kMainLayerTag = 123;
+
+/// The director's event for a trip to the background, sent before anything is saved on the way there: a screen that
+/// keeps something owed to the player in memory puts it on the disk, since the system may end the game unheard after.
+inline constexpr char kEventEnteredBackground[] = "event_entered_background";

@@ -124,6 +124,24 @@ TEST_F(DesktopRuntimeTest, ClosingSavesWhatWasNotFlushed) {
     EXPECT_EQ(SqliteStore::open(folder.path(), error)->getInteger("level"), 7);
 }
 
+TEST_F(DesktopRuntimeTest, AnEndThatTheWindowDidNotAskForGoesToTheBackgroundFirstAndOnlyOnce) {
+    ASSERT_TRUE(open()) << error;
+    runtime.reset();
+    EXPECT_THAT(diary, ElementsAre("background"));
+
+    diary.clear();
+    ASSERT_TRUE(open()) << error;
+    sendWindow(SDL_WINDOWEVENT_MINIMIZED);
+    runtime.reset();
+    EXPECT_THAT(diary, ElementsAre("background"));
+
+    diary.clear();
+    ASSERT_TRUE(open()) << error;
+    EXPECT_FALSE(send({.type = SDL_QUIT}));
+    runtime.reset();
+    EXPECT_THAT(diary, ElementsAre("background"));
+}
+
 TEST_F(DesktopRuntimeTest, FramesArePacedAndAStallIsNotPassedOn) {
     ASSERT_TRUE(open()) << error;
     const auto before = std::chrono::steady_clock::now();

@@ -1,5 +1,6 @@
 // A won level, ended by a kill after the screen has shown more than the goal itself: the rest of the winning move,
-// or the stars that the spare moves light. The next start finds the level won with at least what was shown.
+// or the stars that the spare moves light. The next start finds the level won with at least what was shown. Going to
+// the background first keeps everything that the screen showed until then.
 
 #include "journeys/JourneyTest.h"
 #include "play/board/GridLayer.h"
@@ -7,6 +8,7 @@
 #include "play/level/hud/HUDLayer.h"
 #include "play/level/hud/ScoreProgressBar.h"
 #include "screens/events/GameEvent.h"
+#include "screens/friends/RankingUpLayer.h"
 #include "support/FeatureSetup.h"
 #include "support/LevelSetup.h"
 
@@ -16,7 +18,14 @@ constexpr int kLevel = 61;
 constexpr int kEvent = 1;
 constexpr int kEventLevel = 1;
 
-enum class Kind { WonByItsFirstMove, EventWonByItsFirstMove, GoesOnMatchingAfterTheGoal, TwoStarsInTheBonus };
+enum class Kind {
+    WonByItsFirstMove,
+    EventWonByItsFirstMove,
+    GoesOnMatchingAfterTheGoal,
+    TwoStarsInTheBonus,
+    /// With the gold heart on offer.
+    ThreeStarsInTheBonus
+};
 enum class Moment { DuringTheGoalsWord, DuringTheBonus };
 
 /// A level whose one swap lines up three red pieces over its only goop, which is counted before the match is.
@@ -31,11 +40,12 @@ const FirstSwap kOneMatch{{"1j,1,3,1", "4,5,4,5", "5,3,5,3", "2,3,4,3"}, {.from 
 const FirstSwap kMatchAndFall{{"2,4,5,2,4", "4,1,2,5,3", "1j,3,1,2,2", "3,5,4,3,5"}, {.from = 6, .to = 11}};
 
 LevelData levelOf(Kind kind) {
-    if (kind == Kind::TwoStarsInTheBonus) {
+    if (kind == Kind::TwoStarsInTheBonus || kind == Kind::ThreeStarsInTheBonus) {
+        const bool three = kind == Kind::ThreeStarsInTheBonus;
         LevelData data = redPiecesLevel(6);
         data.firstStarScore = 300;
-        data.secondStarScore = 600;
-        data.thirdStarScore = 100'000;
+        data.secondStarScore = three ? 400 : 600;
+        data.thirdStarScore = three ? 500 : 100'000;
         return data;
     }
     LevelData data = sampleLevel(kind == Kind::GoesOnMatchingAfterTheGoal ? kMatchAndFall.rows : kOneMatch.rows);
@@ -50,7 +60,11 @@ LevelData levelOf(Kind kind) {
 }
 
 int starsLitByTheBonus(Kind kind) {
-    return kind == Kind::TwoStarsInTheBonus ? 2 : 1;
+    switch (kind) {
+        case Kind::TwoStarsInTheBonus: return 2;
+        case Kind::ThreeStarsInTheBonus: return 3;
+        default: return 1;
+    }
 }
 
 /// What the head-up display shows.
@@ -78,12 +92,13 @@ protected:
         }
         const int level = levelNumberOf(kind);
         inEvent(kind) ? replaceLevel(level, levelOf(kind)) : stageLevel(level, levelOf(kind));
+        if (kind == Kind::ThreeStarsInTheBonus) offerGoldHeart(level);
         return openLevelAndSettle(*this, level);
     }
 
     /// Up to the end of the frame in which the goals are met.
     void meetTheGoals(Kind kind, GameplayLayer& screen) {
-        if (kind == Kind::TwoStarsInTheBonus) {
+        if (kind == Kind::TwoStarsInTheBonus || kind == Kind::ThreeStarsInTheBonus) {
             ASSERT_EQ(bot.playLevel(Bot::Until::Decision).outcome, Bot::Outcome::Won);
         } else {
             bot.swipe(screen, kind == Kind::GoesOnMatchingAfterTheGoal ? kMatchAndFall.swap : kOneMatch.swap);
@@ -290,5 +305,129 @@ INSTANTIATE_TEST_SUITE_P(EachBlow, ABlowThatMeetsTheGoal,
                          testing::Values(Blow::HammerOnTheGoop, Blow::StripeForItsGoal), [](const auto& info) {
                              return info.param == Blow::HammerOnTheGoop ? "HammerOnTheGoop" : "StripeForItsGoal";
                          });
+
+/// How a level is left a second after its bonus has lit the last star, with more points scored since.
+enum class Leaving { KilledWithoutWarning, WindowClosed, KilledInTheBackground };
+
+class BonusPastTheLastStarTest : public WinAsShownTest {
+protected:
+    static constexpr Kind kKind = Kind::ThreeStarsInTheBonus;
+
+    /// Up to a second after the last star, with the bonus still running. Gives the score at that star.
+    int playPastTheLastStar(GameplayLayer& screen) {
+        meetTheGoals(kKind, screen);
+        waitFor([&] { return shownOn(screen).stars == starsLitByTheBonus(kKind); });
+        const int atTheLastStar = screen.score;
+        advance(1);
+        EXPECT_TRUE(screen.grid->bonusRunning);
+        EXPECT_FALSE(screen.gameOverShown) << "the results came too soon to leave the bonus";
+        EXPECT_GT(shownOn(screen).score, atTheLastStar) << "the bonus scored nothing since the last star";
+        return atTheLastStar;
+    }
+};
+
+class AWinLeftInTheBonus : public BonusPastTheLastStarTest, public testing::WithParamInterface<Leaving> {};
+
+TEST_P(AWinLeftInTheBonus, KeepsAtTheNextStartWhatTheScreenShowedWhenTheGameWentToTheBackground) {
+    const Leaving leaving = GetParam();
+    const TemporaryFolder notes;
+    playEarlierRun([&] {
+        launchGame();
+        GameplayLayer* screen = openLevelOf(kKind);
+        const int atTheLastStar = playPastTheLastStar(*screen);
+        if (HasFailure()) return;
+        const Shown shown = shownOn(*screen);
+        notes.write("last star", std::to_string(atTheLastStar));
+        notes.write("score", std::to_string(shown.score));
+        notes.write("stars", std::to_string(shown.stars));
+        if (leaving == Leaving::WindowClosed) {
+            closeWindow();
+        } else if (leaving == Leaving::KilledInTheBackground) {
+            enterBackground();
+            skipTime(60);
+        }
+    });
+
+    launchGame();
+    const int expected = std::stoi(notes.read(leaving == Leaving::KilledWithoutWarning ? "last star" : "score"));
+    EXPECT_EQ(game->getLatestLevel(), kLevel + 1);
+    EXPECT_EQ(game->getLives(), 5);
+    EXPECT_EQ(game->getScore(kLevel), expected);
+    EXPECT_EQ(game->getStars(kLevel), std::stoi(notes.read("stars")));
+    EXPECT_EQ(game->getGoldHeartInventory(), 1);
+}
+
+std::string nameOfLeaving(const testing::TestParamInfo<Leaving>& info) {
+    constexpr const char* kNames[] = {"KilledWithoutWarning", "WindowClosed", "KilledInTheBackground"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWay, AWinLeftInTheBonus,
+                         testing::Values(Leaving::KilledWithoutWarning, Leaving::WindowClosed,
+                                         Leaving::KilledInTheBackground),
+                         nameOfLeaving);
+
+/// The same level played to its results, once straight through and once with a trip to the background in the bonus.
+/// The trip draws a number for its reminders, so the rest of the bonus may score otherwise, by the same rules.
+class ABonusInterrupted : public BonusPastTheLastStarTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override { launchGame(); }
+};
+
+TEST_P(ABonusInterrupted, IsOnTheDiskByTheBackgroundsFlushAndTheLevelGoesOnToItsResults) {
+    const bool toTheBackground = GetParam();
+    // So that the completion that leaves at the goal is reported too.
+    scriptedJava().answer("checkFacebookEnabled", true);
+    GameplayLayer* screen = openLevelOf(kKind);
+    const int atTheLastStar = playPastTheLastStar(*screen);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(game->getScore(kLevel), atTheLastStar);
+    // Passed by the final score, but not by the best one before the level, whatever the background saved since.
+    const int shown = shownOn(*screen).score;
+    auto rival = std::make_unique<GameManager::FacebookFriend>();
+    rival->scores.assign(kLevel, shown - 1);
+    game->facebookFriends.push_back(std::move(rival));
+
+    if (toTheBackground) {
+        const int flushesBefore = memoryStore().commitCount();
+        const std::vector<int> seen =
+            seenAfterEachFlush<int>([&] { enterBackground(); }, [&] { return game->getScore(kLevel); });
+        // From its first flush on, the disk holds the score on screen, and nothing is left unflushed.
+        ASSERT_GT(memoryStore().commitCount(), flushesBefore);
+        EXPECT_EQ(seen.front(), atTheLastStar);
+        EXPECT_THAT(std::vector(seen.begin() + 1, seen.end()), testing::Each(shown));
+        EXPECT_EQ(memoryStore().committed(), store().entries());
+        skipTime(60);
+        enterForeground();
+    }
+
+    waitFor([&] { return screen->gameOverShown; });
+    waitForNode<RankingUpLayer>();
+    PopupManager::getInstance()->dismissPopup();
+    waitFor([] { return findByName(kLevelWonPopupName) != nullptr; });
+    advance(4);
+    const int finalScore = screen->score;
+    EXPECT_GT(finalScore, shown);
+    EXPECT_EQ(game->getScore(kLevel), finalScore);
+    EXPECT_EQ(game->getStars(kLevel), 3);
+    EXPECT_EQ(game->getGoldHeartInventory(), 1);
+    EXPECT_EQ(game->newGoldHeartLevel, kLevel);
+    EXPECT_EQ(game->getLatestLevel(), kLevel + 1);
+    EXPECT_EQ(memoryStore().committed(), store().entries());
+    Node* results = findByName(kLevelWonPopupName);
+    EXPECT_TRUE(showsText(std::to_string(finalScore), results));
+    EXPECT_TRUE(showsText("You got a golden heart!", results));
+    EXPECT_EQ(std::ranges::count_if(shownNodes(results),
+                                    [](const Node* node) { return frameNameOf(node).starts_with("uipolish_star"); }),
+              3);
+    EXPECT_THAT(scriptedJava().callsTo("logLevelCompleted"), testing::SizeIs(1));
+    const std::vector<JavaCall> completions = scriptedJava().callsTo("logLevelCompletedNew");
+    ASSERT_THAT(completions, testing::SizeIs(1));
+    EXPECT_EQ(completions.front().arguments.at(1), JavaValue(finalScore));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, ABonusInterrupted, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? "ByTheBackground" : "NotAtAll";
+});
 
 }  // namespace

@@ -96,6 +96,17 @@ TEST_F(Launcher, ADataDirectoryServesOneGameAtATime) {
     EXPECT_THAT(next.output(), testing::Not(HasSubstr("logFirstAppVersion")));
 }
 
+TEST_F(Launcher, ARequestToTerminateTakesTheGameToTheBackgroundBeforeItEnds) {
+    Program program(game("--sandbox"));
+    ASSERT_TRUE(program.prints(kLaunched)) << program.errors();
+    EXPECT_THAT(program.output(), testing::Not(HasSubstr("showLocalNotification")));
+
+    program.terminate();
+    EXPECT_TRUE(program.prints("showLocalNotification")) << program.errors();
+    program.exitCode();
+    EXPECT_NE(home.read("ruder-flom/save.db"), "");
+}
+
 TEST_F(Launcher, TakesBothEndsOfTheRangeOfShapes) {
     for (const std::string size : {"540x720", "540x1260"}) {
         Program program(game("--sandbox --size " + size));

@@ -58,6 +58,7 @@ bool GameplayLayer::init(int level) {
     SoundManager::preloadGameplaySFX();
     setupNewGame();
     setBackKeyHandler([this] { onKeyPressed(); });
+    listenForTheBackground();
     return true;
 }
 

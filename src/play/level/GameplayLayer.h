@@ -161,6 +161,8 @@ private:
     LevelResult judgeLevel() const;
     void offerExtraMoves();
     void keepSavedWinAsShown();
+    static void listenForTheBackground();
+    void keepSavedWinOnLeaving();
     int scoreToSave() const;
     int starsLit() const;
     void saveWin();

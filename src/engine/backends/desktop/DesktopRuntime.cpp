@@ -56,6 +56,9 @@ public:
     }
 
     ~SdlRuntime() override {
+        // An end that the window did not ask for, such as a request to terminate the host, is a trip to the
+        // background like any other, so that the game saves what it keeps for one.
+        if (launched_) enterBackground();
         director().endScene();
         application_.reset();
         store_->flush();
@@ -63,6 +66,7 @@ public:
     }
 
     bool launch() override {
+        launched_ = true;
         const bool launched = application_->applicationDidFinishLaunching();
         if (files_.exists(kIconFile)) window_->setIcon(files_.fullPath(kIconFile));
         window_->show();
@@ -150,6 +154,7 @@ private:
     CurlHttpClient http_;
     std::unique_ptr<Application> application_;
     FramePacer pacer_;
+    bool launched_ = false;
     bool inBackground_ = false;
     bool closed_ = false;
 };

@@ -18,7 +18,8 @@ struct DesktopOptions {
 };
 
 /// The engine on a desktop: a window, sound, the store on disk and the network. Whoever opens it lends it
-/// frames from the same thread. Destroying it saves, and no engine call may follow.
+/// frames from the same thread. Destroying it takes a launched application to the background, if it is not there
+/// already, and saves; no engine call may follow.
 class DesktopRuntime {
 public:
     /// Installs the services, or gives null and one line for the player in `error`. The bridge must
