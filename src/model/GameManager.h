@@ -242,6 +242,7 @@ public:
     void addLives(int lives);
     /// Takes the life that a level costs: one, while lives are limited and the player has one. Answers whether it did.
     bool takeLife();
+    /// The stored count, 0 for one below that.
     int getLivesFromDefaults();
     int getMaxLives();
     /// Adds the lives that have come due, too.

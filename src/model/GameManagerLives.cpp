@@ -14,7 +14,9 @@ constexpr int kUnlimitedLivesSeconds = 2 * kSecondsPerHour;
 }  // namespace
 
 int GameManager::getLivesFromDefaults() {
-    return saved::numberOrStart(kDefaultsKeyLives, kMaxLives);
+    // No count below 0 is stored, but a save from before that rule may hold one: it reads as none, so that the refill,
+    // the meters, a gift and a pack all count from 0.
+    return std::max(saved::numberOrStart(kDefaultsKeyLives, kMaxLives), 0);
 }
 
 int GameManager::getMaxLives() {
@@ -40,7 +42,7 @@ void GameManager::addLives(int lives) {
     if (getSecondsUntilUnlimitedLivesEnds() <= 0) return setLives(getLives() + lives);
     // The stored count is not used while lives are unlimited, and it is what the player has once they end, when the
     // meters are given it. A meter that still counts, as one does until its timer finds the unlimited time, shows it.
-    storeLives(std::max(getLivesFromDefaults(), 0) + lives);
+    storeLives(getLivesFromDefaults() + lives);
 }
 
 bool GameManager::takeLife() {
@@ -75,8 +77,7 @@ int GameManager::getSecondsUntilLivesIncrement() {
     const int towardsNextLife = static_cast<int>(elapsed % kSecondsPerLife);
     if (unlimited) return kSecondsPerLife - towardsNextLife;
     saved::set(kDefaultsKeyLivesLastIncrementTime, now - towardsNextLife);
-    // A save from before lives were kept at 0 or above may hold fewer.
-    const int lives = std::max(getLivesFromDefaults(), 0);
+    const int lives = getLivesFromDefaults();
     const int maximum = getMaxLives();
     if (lives < maximum) setLives(static_cast<int>(std::min<long>(lives + elapsed / kSecondsPerLife, maximum)));
     saved::flush();

@@ -129,6 +129,14 @@ TEST_F(EconomyTest, NoRoadStoresLivesBelowZero) {
     saved::commit(GameManager::kDefaultsKeyLivesLastIncrementTime, currentTime() - GameManager::kSecondsPerLife - 1);
     EXPECT_EQ(game().getLives(), 1);
     EXPECT_EQ(meter->value(), 1);
+
+    // Before its next life is due, such a save reads as none: a gift or a pack comes on top of 0.
+    saved::commit(GameManager::kDefaultsKeyLives, -1);
+    saved::commit(GameManager::kDefaultsKeyLivesLastIncrementTime, currentTime());
+    EXPECT_EQ(game().getLives(), 0);
+    game().addLives(2);
+    EXPECT_EQ(stored(), 2);
+    EXPECT_EQ(meter->value(), 2);
 }
 
 TEST_F(EconomyTest, SpendingIsLoggedSavedAndCopiedToTheCloud) {
