@@ -90,6 +90,8 @@ bool playAll(const Options& options) {
     });
 
     printSights(journals);
+    std::printf("%ld videos answered, %ld advert rainbows turned on boards\n",
+                total(journals, &Journal::videosAnswered), total(journals, &Journal::advertRainbowsTurned));
     std::printf("%zu seeds, %ld launches, %ld steps, %ld frames, %ld searches for the way back; %zu failed\n",
                 journals.size(), total(journals, &Journal::launches), total(journals, &Journal::steps),
                 total(journals, &Journal::frames), total(journals, &Journal::waysBack), failed.size());
