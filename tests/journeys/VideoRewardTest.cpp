@@ -349,6 +349,30 @@ public:
         choose("Watch Ad");
         return answerAndWaitForTheLevel();
     }
+    /// Two rainbows are owed, and a link leaves the level that the second "Thanks!" starts after its first rainbow has
+    /// turned and before its second has.
+    const GameplayLayer* aLinkBetweenTheTwoRainbows() {
+        launchAsThePlayer();
+        acceptTheVideoForAReplay();
+        tap(findLabel("OK", popups->currentPopup()));
+        advance(0.3f);
+        tapText("FREE");
+        choose("Watch Ad");
+        const WeakPtr<GameplayLayer> replayed = findNode<GameplayLayer>();
+        choose("OK");
+        waitFor([&] { return !replayed && findNode<GameplayLayer>(); });
+        const WeakPtr<GameplayLayer> left = findNode<GameplayLayer>();
+        waitFor([&] { return left->grid->advertBonusesTurned == 1; });
+        game->deepLinkTo(GameManager::kLinkMap);
+        int turned = 0;
+        waitFor([&] {
+            if (left) turned = left->grid->advertBonusesTurned;
+            return !left;
+        });
+        EXPECT_EQ(turned, 1) << "the second rainbow's turn comes after the board has gone";
+        EXPECT_EQ(boosters()->advertBonusesOwed(), 1);
+        return startTheNextLevel();
+    }
     /// The game dies with a rainbow owed, and is started again: the first level that the player starts gets it.
     const GameplayLayer* killedWithOneOwed() {
         playEarlierRun([this] {
@@ -441,6 +465,7 @@ const OwedCase kOwedCases[] = {
     {"ASecondVideoBeforeTheFirstRainbowIsPlaced", &OwedRainbows::aSecondVideoBeforeTheFirstRainbowIsPlaced, kNextLevel,
      2},
     {"FreeTappedAgainAsThanksLeaves", &OwedRainbows::freeTappedAgainAsThanksLeaves, kLevel, 2},
+    {"ALinkBetweenTheTwoRainbows", &OwedRainbows::aLinkBetweenTheTwoRainbows, kNextLevel, 1},
     {"KilledWithOneOwed", &OwedRainbows::killedWithOneOwed, kLevel, 1},
     {"KilledBeforeTheRainbowTurns", &OwedRainbows::killedBeforeTheRainbowTurns, kLevel, 1},
     {"ABoardWithoutAFreeCell", &OwedRainbows::aBoardWithoutAFreeCell, kNextLevel, 1},
