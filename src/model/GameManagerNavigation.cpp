@@ -63,10 +63,7 @@ void GameManager::startLevel(int level) {
     }
     if (level <= kLastConversionLevel) stats->logConversion(levelStartedStep(level));
     setLastLevel(level, false);
-    switchTo(currentEvent, [level] {
-        BoosterManager::getInstance()->selectEarnedAdvertBonus();
-        return GameplayLayer::create(level);
-    });
+    switchTo(currentEvent, [level] { return GameplayLayer::create(level); });
 }
 
 void GameManager::gotoMap(bool showInterstitial, bool showIntro, bool lifeLost, const std::string& open) {

@@ -7,18 +7,23 @@
 #include "engine/core/Services.h"
 #include "model/GameManager.h"
 #include "model/boosters/BoosterManager.h"
+#include "model/storage/SavedState.h"
 #include "platform/Deferral.h"
 #include "platform/JavaClasses.h"
 #include "platform/PlayerFeedback.h"
 
 namespace {
 
-/// Wherever the reward is answered, the player keeps the bonus that they watched for, and the video rests for a while.
-/// Only where the video was offered does the answer go on into the level.
+/// Wherever the reward is answered, the player is owed the rainbow that they watched for, and the video rests for a
+/// while. Only where the video was offered does the answer go on into the level.
 void claimReward(bool stillOffered) {
-    BoosterManager::getInstance()->earnAdvertBonus();
     GameManager* game = GameManager::getInstance();
-    game->setUnityAdsWatchedTime(engine::wallClock().now());
+    {
+        // A kill can then neither lose the rainbow nor give a second one for the same video.
+        const saved::Together rainbowAndRest;
+        BoosterManager::getInstance()->earnAdvertBonus();
+        game->setUnityAdsWatchedTime(engine::wallClock().now());
+    }
     const int level = std::exchange(UnityAdsWrapper::unityAdsSelectedLevel, UnityAdsWrapper::kNoLevel);
     if (stillOffered) game->startLevel(level);
 }

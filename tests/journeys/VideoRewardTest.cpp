@@ -263,7 +263,7 @@ TEST_P(AnsweringThanks, StartsTheLevelOnlyOverItsDetailsAndKeepsTheBoosterForThe
     const GameplayLayer* rewarded = row.outcome.startedByTheAnswer ? level : startTheNextLevel(row.leaving);
     EXPECT_EQ(game->currentEvent, row.outcome.event);
     EXPECT_EQ(rainbowsOn(*rewarded), 1) << "the booster that the video was watched for";
-    EXPECT_FALSE(boosters()->getActive(Booster::UnityAds));
+    EXPECT_EQ(boosters()->advertBonusesOwed(), 0);
     EXPECT_EQ(rainbowsOn(*startTheNextLevel()), 0) << "one video, and a free booster on a second level";
 }
 
@@ -318,6 +318,194 @@ TEST_F(VideoRewardTest, AShopOpenedAsThanksLeavesStaysForThePlayer) {
     tapFrame("UI_button_close");
     choose("PLAY");
     EXPECT_EQ(rainbowsOn(*waitForLevelAndBoosters()), 1);
+}
+
+}  // namespace
+
+namespace {
+
+/// The rainbows that videos earned are owed on disk until a board turns its pieces into them, whatever comes between.
+class OwedRainbows : public VideoRewardTest {
+public:
+    /// "Thanks!" is answered over level 62, which the player started from the map while it waited. A second video for
+    /// a replay of 62 comes before the first rainbow has found a board.
+    const GameplayLayer* aSecondVideoBeforeTheFirstRainbowIsPlaced() {
+        launchAsThePlayer();
+        answerOverTheNextLevel();
+        EXPECT_EQ(bot.playLevel().outcome, Bot::Outcome::Won);
+        skipTime(kSecondsForTheVideoToRest);
+        tapReplay();
+        choose("FREE");
+        choose("Watch Ad");
+        return answerAndWaitForTheLevel();
+    }
+    /// FREE is tapped again in the details while the first "Thanks!" slides out, and the second video is answered.
+    const GameplayLayer* freeTappedAgainAsThanksLeaves() {
+        launchAsThePlayer();
+        acceptTheVideoForAReplay();
+        tap(findLabel("OK", popups->currentPopup()));
+        advance(0.3f);
+        tapText("FREE");
+        choose("Watch Ad");
+        return answerAndWaitForTheLevel();
+    }
+    /// Two rainbows are owed, and a link leaves the level that the second "Thanks!" starts after its first rainbow has
+    /// turned and before its second has.
+    const GameplayLayer* aLinkBetweenTheTwoRainbows() {
+        launchAsThePlayer();
+        acceptTheVideoForAReplay();
+        tap(findLabel("OK", popups->currentPopup()));
+        advance(0.3f);
+        tapText("FREE");
+        choose("Watch Ad");
+        const WeakPtr<GameplayLayer> replayed = findNode<GameplayLayer>();
+        choose("OK");
+        waitFor([&] { return !replayed && findNode<GameplayLayer>(); });
+        const WeakPtr<GameplayLayer> left = findNode<GameplayLayer>();
+        waitFor([&] { return left->grid->advertBonusesTurned == 1; });
+        game->deepLinkTo(GameManager::kLinkMap);
+        int turned = 0;
+        waitFor([&] {
+            if (left) turned = left->grid->advertBonusesTurned;
+            return !left;
+        });
+        EXPECT_EQ(turned, 1) << "the second rainbow's turn comes after the board has gone";
+        EXPECT_EQ(boosters()->advertBonusesOwed(), 1);
+        return startTheNextLevel();
+    }
+    /// The game dies with a rainbow owed, and is started again: the first level that the player starts gets it.
+    const GameplayLayer* killedWithOneOwed() {
+        playEarlierRun([this] {
+            launchAsThePlayer();
+            answerOverTheNextLevel();
+        });
+        return startAgainAtTheMap();
+    }
+    /// The game dies after the level's board has been built with its rainbow chosen, before the piece turns.
+    const GameplayLayer* killedBeforeTheRainbowTurns() {
+        playEarlierRun([this] {
+            launchAsThePlayer();
+            acceptTheVideoForAReplay();
+            const WeakPtr<GameplayLayer> replayed = findNode<GameplayLayer>();
+            choose("OK");
+            waitFor([&] { return !replayed && findNode<GameplayLayer>(); });
+            const GameplayLayer* level = findNode<GameplayLayer>();
+            step(kFrameTime);
+            ASSERT_EQ(rainbowsOn(*level), 0) << "the board is in place, and its piece has not turned yet";
+        });
+        return startAgainAtTheMap();
+    }
+    /// The level that "Thanks!" starts has no piece that may turn, so the rainbow waits for the level after.
+    const GameplayLayer* aBoardWithoutAFreeCell() {
+        launchAsThePlayer();
+        acceptTheVideoForAReplay();
+        // Nothing but the bottom row, where no booster goes, holds plain pieces.
+        stageLevel(kLevel, sampleLevel({"e,e,e,e,e,e,e,e,e", ".,.,.,.,.,.,.,.,."}));
+        const GameplayLayer* level = answerAndWaitForTheLevel();
+        EXPECT_EQ(level->level, kLevel);
+        EXPECT_EQ(rainbowsOn(*level), 0);
+        EXPECT_EQ(boosters()->advertBonusesOwed(), 1);
+        return startTheNextLevel();
+    }
+    /// The control: "Thanks!" over the details that offered the video.
+    const GameplayLayer* thePlainRoad() {
+        launchAsThePlayer();
+        acceptTheVideoForAReplay();
+        return answerAndWaitForTheLevel();
+    }
+
+protected:
+    static constexpr double kSecondsForTheVideoToRest = 301;
+
+    /// Each row launches the game itself, as one that may die first must.
+    void SetUp() override {}
+    void launchAsThePlayer() { VideoRewardTest::SetUp(); }
+
+    /// The first steps: one rainbow owed, none on the level that was running as "Thanks!" was answered.
+    void answerOverTheNextLevel() {
+        acceptTheVideoForAReplay();
+        linkToTheNextLevelsDetails();
+        choose("PLAY");
+        const GameplayLayer* running = waitForLevel();
+        waitFor([this] { return popups->currentPopup() == thanks.get(); });
+        waitFor([running] { return running->grid->isWaitingForMove(); });
+        choose("OK");
+        advance(kSecondsForPreLevelBoosters);
+        EXPECT_EQ(running->level, kNextLevel);
+        EXPECT_EQ(rainbowsOn(*running), 0) << "a level that was already running";
+        EXPECT_EQ(boosters()->advertBonusesOwed(), 1);
+    }
+
+    /// OK on "Thanks!" over the details of a replay, which starts the level anew.
+    const GameplayLayer* answerAndWaitForTheLevel() {
+        const WeakPtr<GameplayLayer> replayed = findNode<GameplayLayer>();
+        choose("OK");
+        waitFor([&] { return !replayed; });
+        return waitForLevelAndBoosters();
+    }
+
+    const GameplayLayer* startAgainAtTheMap() {
+        launchAsThePlayer();
+        tap(findByName("play"));
+        backThroughAllNews();
+        openLevelFromMap(kLevel);
+        return waitForLevelAndBoosters();
+    }
+};
+
+struct OwedCase {
+    const char* name;
+    const GameplayLayer* (OwedRainbows::*play)();
+    int level;
+    /// On its board, the one that the rainbows owed were for.
+    int rainbows;
+};
+
+const OwedCase kOwedCases[] = {
+    {"ASecondVideoBeforeTheFirstRainbowIsPlaced", &OwedRainbows::aSecondVideoBeforeTheFirstRainbowIsPlaced, kNextLevel,
+     2},
+    {"FreeTappedAgainAsThanksLeaves", &OwedRainbows::freeTappedAgainAsThanksLeaves, kLevel, 2},
+    {"ALinkBetweenTheTwoRainbows", &OwedRainbows::aLinkBetweenTheTwoRainbows, kNextLevel, 1},
+    {"KilledWithOneOwed", &OwedRainbows::killedWithOneOwed, kLevel, 1},
+    {"KilledBeforeTheRainbowTurns", &OwedRainbows::killedBeforeTheRainbowTurns, kLevel, 1},
+    {"ABoardWithoutAFreeCell", &OwedRainbows::aBoardWithoutAFreeCell, kNextLevel, 1},
+    {"ThePlainRoad", &OwedRainbows::thePlainRoad, kLevel, 1},
+};
+
+class EveryAnsweredThanks : public OwedRainbows, public testing::WithParamInterface<OwedCase> {};
+
+TEST_P(EveryAnsweredThanks, PutsOneRainbowOnTheNextBoardThatHasRoomForIt) {
+    const OwedCase& row = GetParam();
+    const GameplayLayer* level = (this->*row.play)();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(level->level, row.level);
+    EXPECT_EQ(rainbowsOn(*level), row.rainbows);
+    EXPECT_EQ(level->grid->advertBonusesTurned, row.rainbows);
+    EXPECT_EQ(boosters()->advertBonusesOwed(), 0) << "a rainbow that has turned is no longer owed";
+}
+
+INSTANTIATE_TEST_SUITE_P(VideoRewardTest, EveryAnsweredThanks, testing::ValuesIn(kOwedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// A kill at any moment leaves on disk, for each video answered, its rainbow either owed or on the board in play.
+TEST_F(OwedRainbows, EveryStateOnDiskOwesWhatNoBoardHasTurned) {
+    launchAsThePlayer();
+    acceptTheVideoForAReplay();
+    const long restingSince = game->getUnityAdsWatchedTime();
+    const std::vector<std::string> seen = seenAfterEachFlush<std::string>(
+        [this] { answerAndWaitForTheLevel(); },
+        [&] {
+            const GameplayLayer* level = findNode<GameplayLayer>();
+            const int answered = game->getUnityAdsWatchedTime() != restingSince ? 1 : 0;
+            const int turned = level ? level->grid->advertBonusesTurned : 0;
+            return std::to_string(answered) + " answered, " + std::to_string(boosters()->advertBonusesOwed()) +
+                   " owed, " + std::to_string(turned) + " turned";
+        });
+    for (const std::string& state : seen) {
+        EXPECT_THAT(state, testing::AnyOf("0 answered, 0 owed, 0 turned", "1 answered, 1 owed, 0 turned",
+                                          "1 answered, 0 owed, 1 turned"));
+    }
+    EXPECT_EQ(seen.back(), "1 answered, 0 owed, 1 turned");
 }
 
 }  // namespace

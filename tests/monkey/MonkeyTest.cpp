@@ -7,6 +7,7 @@
 #include "model/storage/SavedState.h"
 #include "monkey/Seed.h"
 #include "monkey/Sights.h"
+#include "platform/UnityAdsWrapper.h"
 #include "play/board/GridLayer.h"
 #include "play/level/GameplayLayer.h"
 #include "popups/CommonPopups.h"
@@ -35,10 +36,12 @@ int timesSeen(const Journal& journal, const std::string& sight) {
 
 constexpr int kSeed = 3;
 constexpr int kSteps = 200;
+/// Its game dies without warning within three times as many steps.
+constexpr int kSeedThatRestarts = 6;
 
-const Journal& play(const Callback& meddle = {}, int steps = kSteps) {
+const Journal& play(const Callback& meddle = {}, int steps = kSteps, int seed = kSeed) {
     Journal& journal = sharedWithChildren<Journal>(1).front();
-    playSeed(kSeed, steps, journal, meddle);
+    playSeed(seed, steps, journal, meddle);
     return journal;
 }
 
@@ -82,6 +85,8 @@ const Sabotage kSabotages[] = {
          GameManager::getInstance()->gotoSplashScene();
      }},
     {"NodeLeftBehind", "leak: a node", [] { runningScene()->addChild(ColorLayer::create(kBlack)); }},
+    {"RainbowOwedForNoVideo", "advert rainbows: 0 videos answered, but 0 rainbows turned on boards and 1 owed",
+     [] { saved::commit(BoosterManager::kDefaultsKeyAdvertBonusesOwed, 1); }},
 };
 
 class MonkeyFinds : public testing::TestWithParam<Sabotage> {};
@@ -143,6 +148,29 @@ TEST(Monkey, OftenFollowsALinkWhileAVideosRewardWaits) {
     const int onTheLevel = timesSeen(journal, "video reward");
     EXPECT_GT(onTheLevel, 10);
     EXPECT_GT(5 * timesSeen(journal, "video reward on the map"), onTheLevel);
+}
+
+/// Each level that the monkey plays offers two videos, one after the other, as its details would. Their "Thanks!"
+/// start nothing, so their rainbows wait for a later board, and the monkey goes on through links, leaving levels and
+/// deaths of the game.
+TEST(Monkey, FindsEveryAnsweredVideosRainbowOnABoardOrOwedAcrossItsRestarts) {
+    constexpr int kVideosOnALevel = 2;
+    const Journal& journal = play(
+        [offeredOn = WeakPtr<Node>(), offers = 0]() mutable {
+            auto* level = currentScreen<GameplayLayer>();
+            if (!level || LoadingLayer::isBusy || currentPopup()) return;
+            if (offeredOn.get() != level) offers = 0;
+            if (offers++ == kVideosOnALevel) return;
+            offeredOn = level;
+            UnityAdsWrapper::unityAdsSelectedLevel = level->level;
+            PopupManager::getInstance()->addBusyShroud(PopupManager::kUnityAdsShroudName);
+            UnityAdsWrapper::show(GameManager::kUnityAdsVideoStr);
+        },
+        3 * kSteps, kSeedThatRestarts);
+    EXPECT_EQ(journal.fault(), "") << journal.lastLines();
+    EXPECT_GT(journal.launches, 1);
+    EXPECT_GT(journal.videosAnswered, 2);
+    EXPECT_GT(journal.advertRainbowsTurned, 0);
 }
 
 TEST(Monkey, ASeedRepeatsExactly) {

@@ -8,8 +8,8 @@ namespace {
 
 class Advert : public PlatformTest {
 protected:
-    /// Owed to the next level that starts.
-    static bool hasBonus() { return BoosterManager::getInstance()->advertBonusEarned; }
+    /// Owed to the next level whose board is built.
+    static int rainbowsOwed() { return BoosterManager::getInstance()->advertBonusesOwed(); }
 
     /// What the level's details do as the player accepts the video from a popup of theirs.
     static Node* acceptVideoFrom(int level) {
@@ -31,12 +31,12 @@ TEST_F(Advert, AWatchedVideoStartsTheWaitingLevelWithItsBonus) {
 
     waitForText("Thanks!");
     EXPECT_FALSE(recordedAudio().music().paused);
-    EXPECT_FALSE(hasBonus());
+    EXPECT_EQ(rainbowsOwed(), 0);
 
     advance(1);
     tapText("OK");
     waitForNode<LoadingLayer>();
-    EXPECT_TRUE(hasBonus());
+    EXPECT_EQ(rainbowsOwed(), 1);
     EXPECT_FALSE(offer && offer.get() == PopupManager::getInstance()->currentPopup())
         << "the offer goes with the answer";
     EXPECT_EQ(game->getLastLevel(), 3);

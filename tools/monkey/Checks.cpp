@@ -6,10 +6,12 @@
 #include <utility>
 
 #include "engine/backends/headless/MemoryStore.h"
+#include "model/boosters/BoosterManager.h"
 #include "model/storage/SavedState.h"
 #include "model/storage/SimpleXOR.h"
 #include "model/utilities/StringUtilities.h"
 #include "monkey/Sights.h"
+#include "play/board/GridLayer.h"
 #include "play/level/GameplayLayer.h"
 #include "popups/dialog/DialogLayer.h"
 #include "screens/events/EventLayer.h"
@@ -38,15 +40,22 @@ int levelsOfMap(int map) {
     return levels;
 }
 
-/// The length of a list as the disk holds it, which is what the next launch reads.
-std::size_t lengthOnDisk(const std::string& key) {
+/// An entry as the disk holds it, which is what the next launch reads; the fallback when it is missing or unreadable.
+template <typename Value>
+Value onDisk(const std::string& key,
+             Value (SimpleXOR::*decode)(const std::string&, SimpleXOR::SimpleXORError&, bool) const,
+             const Value& fallback) {
     const MemoryStore::Entries& disk = dynamic_cast<const MemoryStore&>(store()).committed();
     const auto entry = disk.find(SimpleXORUserDefaults::storedName(key));
-    if (entry == disk.end()) return 0;
+    if (entry == disk.end()) return fallback;
     SimpleXOR::SimpleXORError error{};
-    const std::string list = SimpleXOR::getInstance()->decodeString(entry->second, error, true);
-    if (error != SimpleXOR::SimpleXORError::NoError || list == saved::kNone) return 0;
-    return StringUtilities::splitToInt(list, ",").size();
+    const Value value = (SimpleXOR::getInstance()->*decode)(entry->second, error, true);
+    return error == SimpleXOR::SimpleXORError::NoError ? value : fallback;
+}
+
+std::size_t lengthOnDisk(const std::string& key) {
+    const std::string list = onDisk<std::string>(key, &SimpleXOR::decodeString, saved::kNone);
+    return list == saved::kNone ? 0 : StringUtilities::splitToInt(list, ",").size();
 }
 
 /// No map has scores or stars saved for more levels than it has.
@@ -104,6 +113,7 @@ void Checks::afterFrame() {
     Node* screen = currentScreen();
     if (!screen) throw Fault("there is no screen");
     checkLevelChange(screen);
+    countAdvertRainbows(screen);
     for (Node* child : screen->children()) {
         if (dynamic_cast<DialogLayer*>(child)) notice(child);
     }
@@ -159,6 +169,30 @@ void Checks::checkLevel(const GameplayLayer& level) const {
     }
 }
 
+/// A board turns each owed rainbow in a frame of its own, while its level is on screen.
+void Checks::countAdvertRainbows(Node* screen) {
+    const auto* level = dynamic_cast<GameplayLayer*>(screen);
+    if (!level || !level->grid) return;
+    if (board_.get() != level->grid) {
+        board_ = level->grid;
+        rainbowsTurnedOnBoard_ = 0;
+    }
+    journal_.advertRainbowsTurned += level->grid->advertBonusesTurned - rainbowsTurnedOnBoard_;
+    rainbowsTurnedOnBoard_ = level->grid->advertBonusesTurned;
+}
+
+/// Each answer stores the time at which it came, so a time on disk that changes is one more answer that a kill keeps.
+/// Its rainbow is owed on disk from that flush on, until the flush in which a board turns a piece into it.
+void Checks::checkAdvertRainbows() {
+    const long watched = onDisk<long>(DefaultsKeys::kDefaultsKeyUnityAdsWatchedTime, &SimpleXOR::decodeTime, 0);
+    if (std::exchange(journal_.lastWatchTime, watched) != watched) ++journal_.videosAnswered;
+    const int owed = onDisk<int>(BoosterManager::kDefaultsKeyAdvertBonusesOwed, &SimpleXOR::decodeInt, 0);
+    if (journal_.advertRainbowsTurned + owed == journal_.videosAnswered) return;
+    throw Fault("advert rainbows: " + std::to_string(journal_.videosAnswered) + " videos answered, but " +
+                std::to_string(journal_.advertRainbowsTurned) + " rainbows turned on boards and " +
+                std::to_string(owed) + " owed on disk");
+}
+
 void Checks::afterStep() {
     // A level on the wrong map misses its art too, but this says more.
     if (const auto* level = currentScreen<GameplayLayer>()) checkLevel(*level);
@@ -178,6 +212,7 @@ void Checks::checkSavedCounts() {
     const std::string boosters = saved::elements(BoosterManager::kDefaultsKeyBoostersInventory);
     if (showsNegativeNumber(boosters)) throw Fault("negative count: boosters " + boosters);
     checkSavedLevels();
+    checkAdvertRainbows();
 
     const int won = GameManager::getInstance()->getLatestLevel() - 1;
     if (won < journal_.levelsWon) {

@@ -16,7 +16,8 @@ public:
 
     void afterFrame();
     /// No asset is missing, no count is negative, the model knows which map is showing, a level in play belongs to its
-    /// map, and the save holds no more levels than a map has and forgets none that was won.
+    /// map, and the save holds no more levels than a map has and forgets none that was won. Every video answered has
+    /// its rainbow either on a board or owed on disk.
     void afterStep();
     /// On a map that has come to rest, every earlier screen and popup is gone and nothing lies over it.
     void onRestingMap() const;
@@ -36,6 +37,8 @@ private:
     void checkLevelChange(Node* screen);
     void checkLevel(const GameplayLayer& level) const;
     void checkSavedCounts();
+    void countAdvertRainbows(Node* screen);
+    void checkAdvertRainbows();
 
     Journal& journal_;
     std::vector<Seen> seen_;
@@ -47,4 +50,7 @@ private:
     /// The map that the level on screen was built on: an event's, or the main map for 0.
     int mapOfLevel_ = 0;
     int savesChecked_ = -1;
+    /// The board of the level on screen, and how many of the rainbows owed it had turned by the frame before.
+    WeakPtr<Node> board_;
+    int rainbowsTurnedOnBoard_ = 0;
 };

@@ -16,8 +16,9 @@ constexpr char kUsage[] = R"(usage: monkey --seeds A-B [--steps N] [--jobs N] [-
 
 Plays the whole game at random, without a display. A seed stands for a player, a device and all that happens to them,
 and repeats exactly. It fails on a crash, a missing asset, a negative count, lost progress, a save that holds more
-levels than their map, a level played on a map that does not have it or given up for another while in play, a screen
-or popup that is never freed, and a state from which no input leads back to a usable map.
+levels than their map, a level played on a map that does not have it or given up for another while in play, a watched
+video whose rainbow is neither on a board nor owed on disk, a screen or popup that is never freed, and a state from
+which no input leads back to a usable map.
 
   --seeds A-B   these seeds; a single number will do
   --steps N     steps for each seed (2000)
@@ -89,6 +90,8 @@ bool playAll(const Options& options) {
     });
 
     printSights(journals);
+    std::printf("%ld videos answered, %ld advert rainbows turned on boards\n",
+                total(journals, &Journal::videosAnswered), total(journals, &Journal::advertRainbowsTurned));
     std::printf("%zu seeds, %ld launches, %ld steps, %ld frames, %ld searches for the way back; %zu failed\n",
                 journals.size(), total(journals, &Journal::launches), total(journals, &Journal::steps),
                 total(journals, &Journal::frames), total(journals, &Journal::waysBack), failed.size());

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 #include "model/GameManager.h"
 #include "model/storage/SavedState.h"
@@ -163,8 +162,19 @@ void BoosterManager::setActive(bool active, Type type, bool exclusive) {
     }
 }
 
-void BoosterManager::selectEarnedAdvertBonus() {
-    if (std::exchange(advertBonusEarned, false)) setActive(true, Type::UnityAds, false);
+int BoosterManager::advertBonusesOwed() const {
+    return std::max(saved::number(kDefaultsKeyAdvertBonusesOwed), 0);
+}
+
+void BoosterManager::earnAdvertBonus() {
+    saved::commit(kDefaultsKeyAdvertBonusesOwed, advertBonusesOwed() + 1);
+}
+
+bool BoosterManager::payAdvertBonus() {
+    const int owed = advertBonusesOwed();
+    if (owed == 0) return false;
+    saved::commit(kDefaultsKeyAdvertBonusesOwed, owed - 1);
+    return true;
 }
 
 void BoosterManager::setAllInactive() {

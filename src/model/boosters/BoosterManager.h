@@ -18,6 +18,8 @@ public:
     static constexpr auto kDefaultsKeyBoostersInventory = "ZAZIRIVUR_DEFAULTS_BOOSTERS_INVENTORY_MAP";
     static constexpr auto kDefaultsKeyBoostersLegacyInventory = "ZAZIRIVUR_DEFAULTS_BOOSTERS_INVENTORY";
     static constexpr auto kDefaultsKeyBoostersNewlyUnlocked = "ZAZIRIVUR_DEFAULTS_BOOSTERS_NEWLY_UNLOCKED";
+    /// The advert rainbows that the player has watched for and no board has turned yet.
+    static constexpr auto kDefaultsKeyAdvertBonusesOwed = "ZAZIRIVUR_DEFAULTS_UNITY_ADS_RAINBOWS_OWED";
 
     static BoosterManager* getInstance();
 
@@ -66,18 +68,21 @@ public:
     void setAllInactive();
     void updateListeners(Type type);
 
-    // The advert bonus. A watched video earns it, and it is selected for the next level that starts, whatever the
-    // player does in between: it was paid for by watching, not chosen for one level.
+    // The advert bonus. Each watched video owes the player one rainbow, whatever they do in between: it was paid for
+    // by watching, not chosen for one level. The rainbows owed are a count on disk, and the next board that is built
+    // takes all of them that it has room for. One is paid only as a board turns a piece into it.
 
-    void earnAdvertBonus() { advertBonusEarned = true; }
-    /// As a level is built: the bonus that was earned is selected for it, and is then no longer owed.
-    void selectEarnedAdvertBonus();
+    /// Owes one more. Inside a `saved::Together`, the flush that ends it stores the debt with what earned it.
+    void earnAdvertBonus();
+    int advertBonusesOwed() const;
+    /// Pays one owed rainbow for the piece that a board turns into it at once, and flushes. False when none is owed,
+    /// and then no piece may turn.
+    [[nodiscard]] bool payAdvertBonus();
 
     /// A button enters itself here and must leave before it is destroyed.
     std::map<MenuItemSpriteFeedback*, Listener> listeners;
     std::map<Type, int> unlockLevels;
     std::map<Type, bool> activeBoosters;
-    bool advertBonusEarned = false;
 
 private:
     BoosterManager() = default;

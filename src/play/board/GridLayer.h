@@ -66,6 +66,8 @@ public:
     bool levelEnded = false;
     /// The frame whose turn ran last.
     long frameScored = -1;
+    /// Pieces turned into the rainbows that videos had earned, each one paid from what was owed.
+    int advertBonusesTurned = 0;
 
     // Cells and their places (GridLayerCells.cpp)
 
@@ -293,6 +295,8 @@ private:
     void placePreLevelBoosters();
     Cells preLevelBoosterCells() const;
     void turnIntoSpecial(int cell, Gem::Type special);
+    /// Turns the cell's piece into an owed rainbow, unless none is owed any more.
+    void turnAdvertBonus(int cell);
 
     // GridLayerInput.cpp
     void setupEventListener();

@@ -84,10 +84,11 @@ TEST_F(BoardFlow, GrassHidesItsContentsButNoCactusInTheBottomRow) {
 
 TEST_F(BoardFlow, PreLevelBoostersAllAppearAndAreSpent) {
     BoosterManager* boosters = BoosterManager::getInstance();
-    for (Booster type : {Booster::Pumpkin, Booster::UnityAds, Booster::Bombs, Booster::Stripes}) {
-        if (type != Booster::UnityAds) boosters->setInventory(2, type);
+    for (Booster type : {Booster::Pumpkin, Booster::Bombs, Booster::Stripes}) {
+        boosters->setInventory(2, type);
         boosters->setActive(true, type, false);
     }
+    boosters->earnAdvertBonus();
     rig->lay(plainBoard(6));
     advance(0.65f);
     EXPECT_EQ(countGems(Type::SquareBomb), 1);
@@ -97,7 +98,7 @@ TEST_F(BoardFlow, PreLevelBoostersAllAppearAndAreSpent) {
     EXPECT_EQ(countGems(Type::VerticalStripe) + countGems(Type::HorizontalStripe), 3);
     EXPECT_EQ(rig->reports(), "booster:3");
     EXPECT_EQ(boosters->getInventory(Booster::Pumpkin), 1);
-    EXPECT_FALSE(boosters->getActive(Booster::UnityAds));
+    EXPECT_EQ(boosters->advertBonusesOwed(), 0);
 }
 
 TEST_F(BoardFlow, AMatchRunsToItsTimes) {
