@@ -12,6 +12,8 @@ constexpr int kBeforeEveryListener = -100;
 
 /// Switches may overlap; the game is busy until the last has ended.
 int switchesUnderWay = 0;
+/// Those that have not swapped the screen yet; a later one replaces the screen that an earlier one brings.
+int swapsPending = 0;
 
 }  // namespace
 
@@ -25,10 +27,12 @@ LoadingLayer* LoadingLayer::create(Factory factory, float seconds, Callback comp
 
 LoadingLayer::LoadingLayer() {
     isBusy = ++switchesUnderWay > 0;
+    screenIsLeaving = ++swapsPending > 0;
 }
 
 LoadingLayer::~LoadingLayer() {
     isBusy = --switchesUnderWay > 0;
+    if (!swapped_) screenIsLeaving = --swapsPending > 0;
 }
 
 bool LoadingLayer::init(Factory factory, float seconds, Callback completion) {
@@ -62,6 +66,8 @@ void LoadingLayer::addPicture() {
 
 void LoadingLayer::swapMainLayer() {
     Scene* stage = scene();
+    swapped_ = true;
+    screenIsLeaving = --swapsPending > 0;
     // Whatever the new screen opens as it is built is its own, and stays.
     PopupManager::getInstance()->closeScreenPopups();
     stage->removeChildByTag(kMainLayerTag);

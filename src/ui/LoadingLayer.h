@@ -13,6 +13,8 @@ public:
 
     /// Whether a screen switch is under way.
     static inline bool isBusy = false;
+    /// Whether the screen on show is on its way out: it plays on under the picture until a switch swaps it.
+    static inline bool screenIsLeaving = false;
 
     /// The completion runs when the new screen is in place, before the picture fades out.
     static void loadLayer(Factory factory, float seconds, Scene* scene, Callback completion = {});
@@ -29,4 +31,5 @@ private:
     Factory factory_;
     float seconds_ = 0;
     Callback completion_;
+    bool swapped_ = false;
 };

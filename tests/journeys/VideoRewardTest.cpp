@@ -373,6 +373,28 @@ public:
         EXPECT_EQ(boosters()->advertBonusesOwed(), 1);
         return startTheNextLevel();
     }
+    /// A link to the map comes while the level that "Thanks!" starts is still waiting for its rainbow's turn. That
+    /// level plays on under the loading picture until it has gone, but the rainbow is for a board that the player
+    /// plays: it waits for the next level.
+    const GameplayLayer* aLinkBeforeTheRainbowTurns() {
+        launchAsThePlayer();
+        acceptTheVideoForAReplay();
+        const WeakPtr<GameplayLayer> replayed = findNode<GameplayLayer>();
+        choose("OK");
+        waitFor([&] { return !replayed && findNode<GameplayLayer>(); });
+        const WeakPtr<GameplayLayer> left = findNode<GameplayLayer>();
+        advance(kSecondsBeforeTheLink);
+        EXPECT_EQ(left->grid->advertBonusesTurned, 0) << "the link comes before the rainbow's turn";
+        game->deepLinkTo(GameManager::kLinkMap);
+        int turned = 0;
+        waitFor([&] {
+            if (left) turned = left->grid->advertBonusesTurned;
+            return !left;
+        });
+        EXPECT_EQ(turned, 0) << "a rainbow turned on a board that the player was leaving";
+        EXPECT_EQ(boosters()->advertBonusesOwed(), 1);
+        return startTheNextLevel();
+    }
     /// The game dies with a rainbow owed, and is started again: the first level that the player starts gets it.
     const GameplayLayer* killedWithOneOwed() {
         playEarlierRun([this] {
@@ -416,6 +438,8 @@ public:
 
 protected:
     static constexpr double kSecondsForTheVideoToRest = 301;
+    /// After the level's board is built; less than the loading picture takes to cover the level that is left.
+    static constexpr float kSecondsBeforeTheLink = 0.3f;
 
     /// Each row launches the game itself, as one that may die first must.
     void SetUp() override {}
@@ -466,6 +490,7 @@ const OwedCase kOwedCases[] = {
      2},
     {"FreeTappedAgainAsThanksLeaves", &OwedRainbows::freeTappedAgainAsThanksLeaves, kLevel, 2},
     {"ALinkBetweenTheTwoRainbows", &OwedRainbows::aLinkBetweenTheTwoRainbows, kNextLevel, 1},
+    {"ALinkBeforeTheRainbowTurns", &OwedRainbows::aLinkBeforeTheRainbowTurns, kNextLevel, 1},
     {"KilledWithOneOwed", &OwedRainbows::killedWithOneOwed, kLevel, 1},
     {"KilledBeforeTheRainbowTurns", &OwedRainbows::killedBeforeTheRainbowTurns, kLevel, 1},
     {"ABoardWithoutAFreeCell", &OwedRainbows::aBoardWithoutAFreeCell, kNextLevel, 1},

@@ -1,6 +1,7 @@
 #include "model/storage/SavedState.h"
 #include "play/board/GridLayer.h"
 #include "play/board/pieces/BoardEffects.h"
+#include "ui/LoadingLayer.h"
 
 namespace {
 
@@ -69,8 +70,10 @@ GridLayer::Cells GridLayer::preLevelBoosterCells() const {
     return cells;
 }
 
-/// The flush that pays the rainbow owed is the one that sees it on the board.
+/// The flush that pays the rainbow owed is the one that sees it on the board. A board whose screen is on its way out
+/// plays on under the loading picture, but the player has left it, and the rainbow stays owed for the next board.
 void GridLayer::turnAdvertBonus(int cell) {
+    if (LoadingLayer::screenIsLeaving) return;
     const saved::Together paidAsItTurns;
     if (!BoosterManager::getInstance()->payAdvertBonus()) return;
     turnIntoSpecial(cell, Gem::Type::Rainbow);
