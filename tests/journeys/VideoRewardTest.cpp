@@ -358,18 +358,9 @@ public:
         advance(0.3f);
         tapText("FREE");
         choose("Watch Ad");
-        const WeakPtr<GameplayLayer> replayed = findNode<GameplayLayer>();
-        choose("OK");
-        waitFor([&] { return !replayed && findNode<GameplayLayer>(); });
-        const WeakPtr<GameplayLayer> left = findNode<GameplayLayer>();
+        const WeakPtr<GameplayLayer> left = answerForTheReplay();
         waitFor([&] { return left->grid->advertBonusesTurned == 1; });
-        game->deepLinkTo(GameManager::kLinkMap);
-        int turned = 0;
-        waitFor([&] {
-            if (left) turned = left->grid->advertBonusesTurned;
-            return !left;
-        });
-        EXPECT_EQ(turned, 1) << "the second rainbow's turn comes after the board has gone";
+        EXPECT_EQ(turnedUntilItHasGone(left), 1) << "the second rainbow's turn comes after the board has gone";
         EXPECT_EQ(boosters()->advertBonusesOwed(), 1);
         return startTheNextLevel();
     }
@@ -379,19 +370,10 @@ public:
     const GameplayLayer* aLinkBeforeTheRainbowTurns() {
         launchAsThePlayer();
         acceptTheVideoForAReplay();
-        const WeakPtr<GameplayLayer> replayed = findNode<GameplayLayer>();
-        choose("OK");
-        waitFor([&] { return !replayed && findNode<GameplayLayer>(); });
-        const WeakPtr<GameplayLayer> left = findNode<GameplayLayer>();
+        const WeakPtr<GameplayLayer> left = answerForTheReplay();
         advance(kSecondsBeforeTheLink);
         EXPECT_EQ(left->grid->advertBonusesTurned, 0) << "the link comes before the rainbow's turn";
-        game->deepLinkTo(GameManager::kLinkMap);
-        int turned = 0;
-        waitFor([&] {
-            if (left) turned = left->grid->advertBonusesTurned;
-            return !left;
-        });
-        EXPECT_EQ(turned, 0) << "a rainbow turned on a board that the player was leaving";
+        EXPECT_EQ(turnedUntilItHasGone(left), 0) << "a rainbow turned on a board that the player was leaving";
         EXPECT_EQ(boosters()->advertBonusesOwed(), 1);
         return startTheNextLevel();
     }
@@ -408,10 +390,7 @@ public:
         playEarlierRun([this] {
             launchAsThePlayer();
             acceptTheVideoForAReplay();
-            const WeakPtr<GameplayLayer> replayed = findNode<GameplayLayer>();
-            choose("OK");
-            waitFor([&] { return !replayed && findNode<GameplayLayer>(); });
-            const GameplayLayer* level = findNode<GameplayLayer>();
+            const GameplayLayer* level = answerForTheReplay();
             step(kFrameTime);
             ASSERT_EQ(rainbowsOn(*level), 0) << "the board is in place, and its piece has not turned yet";
         });
@@ -458,6 +437,25 @@ protected:
         EXPECT_EQ(running->level, kNextLevel);
         EXPECT_EQ(rainbowsOn(*running), 0) << "a level that was already running";
         EXPECT_EQ(boosters()->advertBonusesOwed(), 1);
+    }
+
+    /// OK on "Thanks!" over the details of a replay, and the replay as soon as it is on show, before its boosters.
+    GameplayLayer* answerForTheReplay() {
+        const WeakPtr<GameplayLayer> replayed = findNode<GameplayLayer>();
+        choose("OK");
+        waitFor([&] { return !replayed && findNode<GameplayLayer>(); });
+        return findNode<GameplayLayer>();
+    }
+    /// A link to the map leaves the level, which plays on under the loading picture: the rainbows that its board
+    /// turned until it had gone.
+    int turnedUntilItHasGone(const WeakPtr<GameplayLayer>& left) {
+        game->deepLinkTo(GameManager::kLinkMap);
+        int turned = 0;
+        waitFor([&] {
+            if (left) turned = left->grid->advertBonusesTurned;
+            return !left;
+        });
+        return turned;
     }
 
     /// OK on "Thanks!" over the details of a replay, which starts the level anew.
