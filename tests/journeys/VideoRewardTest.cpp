@@ -424,7 +424,7 @@ protected:
     void SetUp() override {}
     void launchAsThePlayer() { VideoRewardTest::SetUp(); }
 
-    /// The first steps: one rainbow owed, none on the level that was running as "Thanks!" was answered.
+    /// A rainbow owed, and none on the level that was running as "Thanks!" was answered.
     void answerOverTheNextLevel() {
         acceptTheVideoForAReplay();
         linkToTheNextLevelsDetails();
