@@ -341,23 +341,13 @@ public:
     }
     /// FREE is tapped again in the details while the first "Thanks!" slides out, and the second video is answered.
     const GameplayLayer* freeTappedAgainAsThanksLeaves() {
-        launchAsThePlayer();
-        acceptTheVideoForAReplay();
-        tap(findLabel("OK", popups->currentPopup()));
-        advance(0.3f);
-        tapText("FREE");
-        choose("Watch Ad");
+        watchASecondVideoAsThanksLeaves();
         return answerAndWaitForTheLevel();
     }
     /// Two rainbows are owed, and a link leaves the level that the second "Thanks!" starts after its first rainbow has
     /// turned and before its second has.
     const GameplayLayer* aLinkBetweenTheTwoRainbows() {
-        launchAsThePlayer();
-        acceptTheVideoForAReplay();
-        tap(findLabel("OK", popups->currentPopup()));
-        advance(0.3f);
-        tapText("FREE");
-        choose("Watch Ad");
+        watchASecondVideoAsThanksLeaves();
         const WeakPtr<GameplayLayer> left = answerForTheReplay();
         waitFor([&] { return left->grid->advertBonusesTurned == 1; });
         EXPECT_EQ(turnedUntilItHasGone(left), 1) << "the second rainbow's turn comes after the board has gone";
@@ -439,6 +429,15 @@ protected:
         EXPECT_EQ(boosters()->advertBonusesOwed(), 1);
     }
 
+    /// The first "Thanks!" is answered over the details of a replay, and FREE is tapped again as it slides out.
+    void watchASecondVideoAsThanksLeaves() {
+        launchAsThePlayer();
+        acceptTheVideoForAReplay();
+        tap(findLabel("OK", popups->currentPopup()));
+        advance(0.3f);
+        tapText("FREE");
+        choose("Watch Ad");
+    }
     /// OK on "Thanks!" over the details of a replay, and the replay as soon as it is on show, before its boosters.
     GameplayLayer* answerForTheReplay() {
         const WeakPtr<GameplayLayer> replayed = findNode<GameplayLayer>();

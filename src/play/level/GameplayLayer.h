@@ -160,9 +160,9 @@ private:
 
     LevelResult judgeLevel() const;
     void offerExtraMoves();
-    void keepSavedWinAsShown();
+    /// `leaving`: the game is going to the background.
+    void keepSavedWinAsShown(bool leaving = false);
     static void listenForTheBackground();
-    void keepSavedWinOnLeaving();
     int scoreToSave() const;
     int starsLit() const;
     void saveWin();

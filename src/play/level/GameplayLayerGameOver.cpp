@@ -137,8 +137,10 @@ void GameplayLayer::offerExtraMoves() {
 /// What the screen has shown since the goals were met reaches the disk: the goal, once its frame has scored the match
 /// that met it, and the next frame, which scores what met it after that; the board at rest, which ends the winning
 /// move; each star that the bar lights. Points made while the board keeps moving, as it does through the bonus phase,
-/// wait for the next rest, star, trip to the background or the results.
-void GameplayLayer::keepSavedWinAsShown() {
+/// wait for the next rest, star, trip to the background or the results. A system may end a game in the background
+/// without a word, so on the way there the saved win catches up with the screen whatever the board is doing, in a
+/// flush of its own before the one that the background makes.
+void GameplayLayer::keepSavedWinAsShown(bool leaving) {
     if (!goalReached || gameOverShown) return;
     if (!savedWin.saved) return saveWin();
 
@@ -146,7 +148,8 @@ void GameplayLayer::keepSavedWinAsShown() {
     const bool starLit = lit > std::exchange(savedWin.starsLit, lit);
     const bool nextTurnScored = savedWin.raiseAfterTheTurnOf >= 0 && grid->frameScored >= savedWin.raiseAfterTheTurnOf;
     if (nextTurnScored) savedWin.raiseAfterTheTurnOf = -1;
-    if ((grid->settleTime > 0 || starLit || nextTurnScored) && scoreToSave() > savedWin.score) raiseSavedWin();
+    const bool shownSinceTheLastSave = leaving || grid->settleTime > 0 || starLit || nextTurnScored;
+    if (shownSinceTheLastSave && scoreToSave() > savedWin.score) raiseSavedWin();
 }
 
 /// The director's listeners last as long as the process, so one listener serves every level screen: the one on show.
@@ -156,16 +159,8 @@ void GameplayLayer::listenForTheBackground() {
     director().addEventListener(kEventEnteredBackground, 0, [] {
         const Scene* scene = runningScene();
         auto* screen = scene ? dynamic_cast<GameplayLayer*>(scene->childByTag(kMainLayerTag)) : nullptr;
-        if (screen) screen->keepSavedWinOnLeaving();
+        if (screen) screen->keepSavedWinAsShown(true);
     });
-}
-
-/// A system may end a game in the background without a word, so the saved win catches up with the screen on the way
-/// there, whatever the board is doing, in a flush of its own before the one that the background makes.
-void GameplayLayer::keepSavedWinOnLeaving() {
-    if (!goalReached || gameOverShown) return;
-    if (!savedWin.saved) return saveWin();
-    if (scoreToSave() > savedWin.score) raiseSavedWin();
 }
 
 /// On an event a score of 0 means a level not done, so a win whose points have yet to come is saved with one.
