@@ -1,5 +1,10 @@
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "engine/backends/desktop/GlRenderer.h"
 #include "engine/io/Files.h"
+#include "support/ChildProcess.h"
 #include "support/HarnessTest.h"
 
 namespace {
@@ -315,6 +320,17 @@ TEST(Viewport, AWindowOfAnotherShapeGetsBarsAndThePointerAllowsForThem) {
 
     const Viewport tall({100, 200}, {50, 300});
     EXPECT_EQ(tall.toWorld({25, 100}), Vec2(50, 200));
+}
+
+/// Started where a display is set and no session bus runs, as under a virtual display or in a remote shell, a test
+/// that draws passes as it does anywhere else, leak check at exit included.
+TEST(DrawingTestProgram, PassesWhereADisplayIsSetAndNoSessionBusRuns) {
+    EXPECT_TRUE(runInChildProcess([] {
+        setenv("DISPLAY", ":4321", 1);
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        execl("/proc/self/exe", "tests", "--gtest_filter=PixelTest.SpritesAreUprightAndCanBeFlippedAndTurned", nullptr);
+        return false;
+    }));
 }
 
 }  // namespace

@@ -53,6 +53,15 @@ class FailurePrinter : public testing::EmptyTestEventListener {
     const testing::TestInfo* test_ = nullptr;
 };
 
+/// Tests run on nobody's desktop, wherever they are started: they open no window on its display and do not join its
+/// session bus, which SDL does as its video starts. With a display and no bus, the bus library even tries to launch
+/// one, and leaks as it fails. The address below cannot exist, so every attempt to reach a bus fails at once.
+void leaveTheDesktopAlone() {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-bus", 1);
+}
+
 }  // namespace
 
 #ifdef __SANITIZE_ADDRESS__
@@ -63,6 +72,7 @@ extern "C" int dlclose(void*) {
 #endif
 
 int main(int argc, char** argv) {
+    leaveTheDesktopAlone();
     testing::InitGoogleMock(&argc, argv);
     testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
     if (argc > 1 && std::string(argv[1]) == "--failures-only") {
