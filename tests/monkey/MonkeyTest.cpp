@@ -173,6 +173,43 @@ TEST(Monkey, FindsEveryAnsweredVideosRainbowOnABoardOrOwedAcrossItsRestarts) {
     EXPECT_GT(journal.advertRainbowsTurned, 0);
 }
 
+/// What one answered "Thanks!" leaves on the disk: the time that it came, and in the same flush the rainbow it owes.
+void answerVideo(bool owesARainbow) {
+    const saved::Together answer;
+    if (owesARainbow) BoosterManager::getInstance()->earnAdvertBonus();
+    game()->setUnityAdsWatchedTime(wallClock().now());
+}
+
+struct TwoAnswers {
+    const char* name;
+    bool secondOwesARainbow;
+    const char* fault;
+};
+
+/// A second video follows the first within seconds when FREE is tapped again as the first "Thanks!" leaves. Both can
+/// then be answered between two of the monkey's looks at the disk, as in one search for the way back, and within one
+/// second, so that both store the same time.
+const TwoAnswers kTwoAnswers[] = {
+    {"EachOwingItsRainbow", true, ""},
+    {"TheSecondOwingNone", false,
+     "advert rainbows: 2 videos answered, but 0 rainbows turned on boards and 1 owed on disk"},
+};
+
+class MonkeyCounts : public testing::TestWithParam<TwoAnswers> {};
+
+TEST_P(MonkeyCounts, TwoVideosAnsweredInOneSecondAndOneStep) {
+    const Journal& journal = play([done = false]() mutable {
+        if (!isOnBareMap() || std::exchange(done, true)) return;
+        answerVideo(true);
+        answerVideo(GetParam().secondOwesARainbow);
+    });
+    EXPECT_EQ(journal.fault(), GetParam().fault) << journal.lastLines();
+    EXPECT_GE(journal.videosAnswered, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtOnce, MonkeyCounts, testing::ValuesIn(kTwoAnswers),
+                         [](const auto& answers) { return answers.param.name; });
+
 TEST(Monkey, ASeedRepeatsExactly) {
     const Journal& first = play();
     const Journal& second = play();

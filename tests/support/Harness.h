@@ -118,7 +118,7 @@ public:
     template <class T>
     std::vector<T> seenAfterEachFlush(const Callback& action, const std::function<T()>& look) {
         std::vector<T> seen{look()};
-        memoryStore().afterCommit = [&] { seen.push_back(look()); };
+        memoryStore().afterCommit = [&](const auto&) { seen.push_back(look()); };
         try {
             action();
         } catch (...) {

@@ -40,12 +40,16 @@ int levelsOfMap(int map) {
     return levels;
 }
 
+MemoryStore& memoryStore() {
+    return dynamic_cast<MemoryStore&>(store());
+}
+
 /// An entry as the disk holds it, which is what the next launch reads; the fallback when it is missing or unreadable.
 template <typename Value>
 Value onDisk(const std::string& key,
              Value (SimpleXOR::*decode)(const std::string&, SimpleXOR::SimpleXORError&, bool) const,
              const Value& fallback) {
-    const MemoryStore::Entries& disk = dynamic_cast<const MemoryStore&>(store()).committed();
+    const MemoryStore::Entries& disk = memoryStore().committed();
     const auto entry = disk.find(SimpleXORUserDefaults::storedName(key));
     if (entry == disk.end()) return fallback;
     SimpleXOR::SimpleXORError error{};
@@ -108,6 +112,14 @@ void checkLabels() {
 
 }  // namespace
 
+Checks::Checks(Journal& journal) : journal_(journal) {
+    memoryStore().afterCommit = [this](const Store::Changes& flushed) { countVideosAnswered(flushed); };
+}
+
+Checks::~Checks() {
+    memoryStore().afterCommit = {};
+}
+
 void Checks::afterFrame() {
     ++journal_.frames;
     Node* screen = currentScreen();
@@ -169,6 +181,14 @@ void Checks::checkLevel(const GameplayLayer& level) const {
     }
 }
 
+/// Each answer stores the time at which it came, in a form that differs from one write to the next, so each flush that
+/// writes it is one answer: also where two answers store the same second, or come between two of the checks, as they
+/// can in one search for the way back. The journal holds the count from that flush on, whatever kill follows.
+void Checks::countVideosAnswered(const Store::Changes& flushed) {
+    const auto time = flushed.find(SimpleXORUserDefaults::storedName(DefaultsKeys::kDefaultsKeyUnityAdsWatchedTime));
+    if (time != flushed.end() && time->second) ++journal_.videosAnswered;
+}
+
 /// A board turns each owed rainbow in a frame of its own, while its level is on screen.
 void Checks::countAdvertRainbows(Node* screen) {
     const auto* level = dynamic_cast<GameplayLayer*>(screen);
@@ -181,11 +201,9 @@ void Checks::countAdvertRainbows(Node* screen) {
     rainbowsTurnedOnBoard_ = level->grid->advertBonusesTurned;
 }
 
-/// Each answer stores the time at which it came, so a time on disk that changes is one more answer that a kill keeps.
-/// Its rainbow is owed on disk from that flush on, until the flush in which a board turns a piece into it.
-void Checks::checkAdvertRainbows() {
-    const long watched = onDisk<long>(DefaultsKeys::kDefaultsKeyUnityAdsWatchedTime, &SimpleXOR::decodeTime, 0);
-    if (std::exchange(journal_.lastWatchTime, watched) != watched) ++journal_.videosAnswered;
+/// An answer's rainbow is owed on disk from the answer's flush on, until the flush in which a board turns a piece
+/// into it.
+void Checks::checkAdvertRainbows() const {
     const int owed = onDisk<int>(BoosterManager::kDefaultsKeyAdvertBonusesOwed, &SimpleXOR::decodeInt, 0);
     if (journal_.advertRainbowsTurned + owed == journal_.videosAnswered) return;
     throw Fault("advert rainbows: " + std::to_string(journal_.videosAnswered) + " videos answered, but " +
@@ -200,7 +218,7 @@ void Checks::afterStep() {
     checkEvent();
     if (journal_.steps % kStepsBetweenReadings == 0) checkLabels();
 
-    const int saves = dynamic_cast<const MemoryStore&>(store()).commitCount();
+    const int saves = memoryStore().commitCount();
     if (std::exchange(savesChecked_, saves) != saves) checkSavedCounts();
 }
 

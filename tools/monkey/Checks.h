@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/io/Store.h"
 #include "monkey/Journal.h"
 
 class GameplayLayer;
@@ -12,7 +13,11 @@ class GameplayLayer;
 /// a Fault. Nothing here changes the game.
 class Checks {
 public:
-    explicit Checks(Journal& journal) : journal_(journal) {}
+    /// Counts the answers to videos at each flush from now on.
+    explicit Checks(Journal& journal);
+    ~Checks();
+    Checks(const Checks&) = delete;
+    Checks& operator=(const Checks&) = delete;
 
     void afterFrame();
     /// No asset is missing, no count is negative, the model knows which map is showing, a level in play belongs to its
@@ -38,7 +43,8 @@ private:
     void checkLevel(const GameplayLayer& level) const;
     void checkSavedCounts();
     void countAdvertRainbows(Node* screen);
-    void checkAdvertRainbows();
+    void countVideosAnswered(const Store::Changes& flushed);
+    void checkAdvertRainbows() const;
 
     Journal& journal_;
     std::vector<Seen> seen_;

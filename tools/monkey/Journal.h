@@ -28,10 +28,9 @@ public:
     int launches = 0;
     int waysBack = 0;
     int levelsWon = 0;
-    /// The videos whose "Thanks!" was answered, as the watch times on disk tell, the last of those times, and the
-    /// rainbows that boards turned for them.
+    /// The videos whose "Thanks!" was answered, as the flushes that store a watch time tell, and the rainbows that
+    /// boards turned for them.
     int videosAnswered = 0;
-    long lastWatchTime = 0;
     int advertRainbowsTurned = 0;
     /// How often each screen and popup has appeared.
     std::array<int, kMostSights> sightings{};

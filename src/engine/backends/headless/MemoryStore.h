@@ -14,8 +14,9 @@ public:
     const Entries& committed() const { return committed_; }
     int commitCount() const { return commitCount_; }
 
-    /// Called after each commit, while the copy in memory is what the disk holds: what a kill would leave.
-    std::function<void()> afterCommit;
+    /// Called after each commit with what it changed, while the copy in memory is what the disk holds: what a kill
+    /// would leave.
+    std::function<void(const Changes&)> afterCommit;
 
 protected:
     bool commit(const Changes& changes) override {
@@ -27,7 +28,7 @@ protected:
             }
         }
         ++commitCount_;
-        if (afterCommit) afterCommit();
+        if (afterCommit) afterCommit(changes);
         return true;
     }
 
