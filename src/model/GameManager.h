@@ -195,6 +195,7 @@ public:
 
     /// 0 on the main map, else the number of the event whose map or level is shown.
     int currentEvent = 0;
+    static bool isEvent(int number) { return number >= 1 && number <= kEventCount; }
 
     // Scores and stars (GameManagerProgress.cpp)
 
@@ -456,7 +457,12 @@ public:
     // Switching screens (GameManagerNavigation.cpp)
 
     void startLevel(int level);
+    /// To the current map: the event's, or the main map.
     void gotoMap(bool showInterstitial, bool showIntro, bool lifeLost, const std::string& open);
+    /// To an event's map, or to the main map for 0, which then opens what `open` names. The model moves to that map
+    /// at the swap: until then the screen that is leaving plays on under the loading picture, and what it saves is
+    /// its own map's.
+    void gotoMapOf(int event, const std::string& open = "");
     void gotoSplashScene();
     void startDoorMinigame();
     void deepLinkTo(const std::string& link);
@@ -473,7 +479,6 @@ private:
     GameManager() = default;
     void init();
 
-    static bool isEvent(int number) { return number >= 1 && number <= kEventCount; }
     /// The current event's table or the main map's.
     template <typename T>
     const T& ofCurrentMap(const T& main, const PerEvent<T>& events) const {

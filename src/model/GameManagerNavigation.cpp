@@ -39,6 +39,21 @@ bool canSwitchScreens() {
     return scene && !dynamic_cast<const LogoLayer*>(scene->childByTag(kMainLayerTag));
 }
 
+/// The main map asks about its own first story, so it does so once the model is on it.
+void switchToMap(int event, bool showInterstitial, bool showIntro, bool lifeLost, const std::string& open) {
+    BoosterManager::getInstance()->setAllInactive();
+    if (GameManager::isEvent(event)) {
+        switchTo(event, [event] { return EventLayer::create(event); });
+        return;
+    }
+    switchTo(0, [=] {
+        const GameManager* game = GameManager::getInstance();
+        const bool intro = (showIntro || game->getLatestLevel() == 1) &&
+                           !game->getViewedDialog(1, GameManager::DialogLocation::PreLevel);
+        return MenuLayer::create(showInterstitial, intro, lifeLost, open);
+    });
+}
+
 void openOnLiveMap(const std::string& link) {
     if (link == GameManager::kLinkCharacterCollection) {
         // A second collection would offer the prizes of the first once more.
@@ -67,13 +82,11 @@ void GameManager::startLevel(int level) {
 }
 
 void GameManager::gotoMap(bool showInterstitial, bool showIntro, bool lifeLost, const std::string& open) {
-    BoosterManager::getInstance()->setAllInactive();
-    if (isEvent(currentEvent)) {
-        switchTo(currentEvent, [event = currentEvent] { return EventLayer::create(event); });
-        return;
-    }
-    const bool intro = (showIntro || getLatestLevel() == 1) && !getViewedDialog(1, DialogLocation::PreLevel);
-    switchTo(0, [=] { return MenuLayer::create(showInterstitial, intro, lifeLost, open); });
+    switchToMap(currentEvent, showInterstitial, showIntro, lifeLost, open);
+}
+
+void GameManager::gotoMapOf(int event, const std::string& open) {
+    switchToMap(event, false, false, false, open);
 }
 
 void GameManager::gotoSplashScene() {

@@ -6,6 +6,7 @@
 #include "model/GameManager.h"
 #include "ui/EaseActions.h"
 #include "ui/GraphicsManager.h"
+#include "ui/LoadingLayer.h"
 #include "ui/PopupMotion.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/Meter.h"
@@ -87,6 +88,9 @@ void PopupManager::showPopupFromLeft(Node* popup, PopupOptions options) {
 
 void PopupManager::show(Node* popup, PopupOptions options, Side side) {
     if (!popup || !runningScene()) return;
+    // A screen on its way out plays on under the loading picture, and its own popups go with it at the swap. One that
+    // it opens in the meantime, at the end of a story or of another popup, would only flash over the picture.
+    if (LoadingLayer::screenIsLeaving && !options.outlivesScreen) return;
     if (!options.name.empty() && options.name == current_.name) return;
 
     if (!current_.node) {

@@ -44,7 +44,8 @@ public:
 
     // Popups.
 
-    /// Flies a popup in from above, scaled and centred by its "center" node or else by its own size.
+    /// Flies a popup in from above, scaled and centred by its "center" node or else by its own size. A screen that is
+    /// on its way out opens no popup of its own: nothing is shown, and its callbacks never run.
     void showPopup(Node* popup, PopupOptions options = {});
     /// Slides in a side panel, which has a child named "left".
     void showPopupFromLeft(Node* popup, PopupOptions options = {});

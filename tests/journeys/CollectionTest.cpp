@@ -128,6 +128,31 @@ TEST_F(CollectionTest, TapsExplainButDragsAndLinksOpenNothing) {
     waitForPopup("Get at least two stars on levels 1-");
 }
 
+/// A link to the collection that comes as the map leaves opens none: the card's unlock waits for the collection that
+/// the player does see, and nothing is left busy, which would keep the back key from the next map.
+TEST_F(CollectionTest, OneAskedForAsTheMapLeavesKeepsTheUnlockForTheNextAndLeavesNothingBusy) {
+    becomePlayerAtLevel(game->getCharacterMapLevel(0) + 1);
+    openMap(*this);
+    waitForEntrance(*this);
+    // Unlocked on a popup that the player closed without going to the characters.
+    game->setCharacterNeedsUnlockAnimation(0);
+
+    game->gotoMap(false, false, false, "");
+    advance(0.1f);
+    ASSERT_TRUE(LoadingLayer::screenIsLeaving);
+    game->deepLinkTo(GameManager::kLinkCharacterCollection);
+    waitForEntrance(*this);
+    EXPECT_FALSE(popups->currentPopup());
+    EXPECT_FALSE(CharacterCollectionLayer::isBusy);
+    EXPECT_EQ(game->getCharacterNeedsUnlockAnimation(), 0);
+
+    openCollection();
+    EXPECT_TRUE(CharacterCollectionLayer::isBusy) << "the card's unlock plays";
+    EXPECT_EQ(game->getCharacterNeedsUnlockAnimation(), -1);
+    press("ACTIVATE", 0);
+    closeCollection();
+}
+
 TEST_F(CollectionTest, AnEventCardThatIsWonAgainStartsWithoutItsOldCountdown) {
     game->setCharacterRewardLastAwardedTime(GameManager::kPumpkingCard, 1);
     game->setPumpkingCardUnlockedTime(currentTime());

@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(LeftScreenTest, ALinkAwayFrom,
 
 namespace {
 
-TEST_F(LeftScreenTest, AnOfferMadeWhileTheLinkTakesThePlayerAwayIsOutOfReachAndGoesWithItsScreen) {
+TEST_F(LeftScreenTest, AnOfferMadeWhileTheLinkTakesThePlayerAwayIsNeitherShownNorPaidFor) {
     GameplayLayer* screen = play(20);
     game->deepLinkTo(GameManager::kLinkMap);
     advance(0.1f);
@@ -197,7 +197,7 @@ TEST_F(LeftScreenTest, AnOfferMadeWhileTheLinkTakesThePlayerAwayIsOutOfReachAndG
     screen->showGameOver(false);
     advance(0.3f);
     ASSERT_TRUE(LoadingLayer::isBusy);
-    tap(findLabel("CONTINUE", popups->currentPopup()));
+    EXPECT_FALSE(showsText("CONTINUE")) << "an offer over the loading picture";
 
     waitForMap(*this);
     advance(1);
@@ -315,16 +315,33 @@ TEST_F(LeftScreenTest, TheRewardsAnswerLeavesWhatTheMapOpenedSinceToThePlayer) {
 
 namespace {
 
-class ALinkDuringAPurchase : public LeftScreenTest, public testing::WithParamInterface<const char*> {};
+/// When the gems come: only once the next screen has come, or while the loading picture is up. A prompt store's
+/// answer is delivered a second after the tap, and the link comes just before that.
+struct StoreAnswer {
+    const char* name;
+    FakeJavaSide::StoreMode mode;
+    float linkAfter;
+    bool underThePicture;
+};
 
-/// The gems are the player's once the store has taken the money, whichever screen is shown when it answers.
+class ALinkDuringAPurchase : public LeftScreenTest,
+                             public testing::WithParamInterface<std::tuple<const char*, StoreAnswer>> {};
+
+/// The gems are the player's once the store has taken the money, whichever screen is shown when it answers, and so is
+/// its "Great!", which answers to no screen.
 TEST_P(ALinkDuringAPurchase, DeliversTheGemsAndFreesTheScreen) {
-    javaSide.storeMode = FakeJavaSide::StoreMode::Late;
+    const auto& [link, answer] = GetParam();
+    javaSide.storeMode = answer.mode;
     const RuderProduct& pack = buyTheSmallestPackForMoreMoves();
     if (HasFatalFailure()) return;
     waitFor([this] { return popups->busyShroud() != nullptr; });
+    advance(answer.linkAfter);
 
-    game->deepLinkTo(GetParam());
+    game->deepLinkTo(link);
+    if (answer.underThePicture) {
+        waitFor([&] { return game->getWallet() == pack.amount; }, 1);
+        ASSERT_TRUE(LoadingLayer::screenIsLeaving) << "the gems came after the swap";
+    }
     waitForMap(*this);
     backThroughNewsTo("Great!");
     choose("OK");
@@ -334,8 +351,12 @@ TEST_P(ALinkDuringAPurchase, DeliversTheGemsAndFreesTheScreen) {
     backThroughAllNews();
 }
 
-INSTANTIATE_TEST_SUITE_P(LeftScreenTest, ALinkDuringAPurchase,
-                         testing::Values(GameManager::kLinkMap, GameManager::kLinkGemShop));
+INSTANTIATE_TEST_SUITE_P(
+    LeftScreenTest, ALinkDuringAPurchase,
+    testing::Combine(testing::Values(GameManager::kLinkMap, GameManager::kLinkGemShop),
+                     testing::Values(StoreAnswer{"Late", FakeJavaSide::StoreMode::Late, 0, false},
+                                     StoreAnswer{"UnderThePicture", FakeJavaSide::StoreMode::Approve, 1, true})),
+    [](const auto& info) { return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name; });
 
 /// The purchase's "Great!" waits under the calendar in front of the busy shroud, and is still the player's to reach.
 TEST_F(LeftScreenTest, AnAnsweredPurchaseWaitsUnderTheMapsPopupAndLiftsTheShroud) {

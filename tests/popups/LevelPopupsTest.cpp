@@ -56,7 +56,10 @@ TEST_F(QuitTest, FailsAnEventOnlyOnALevelThatWasNeverWon) {
         choose("QUIT");
         EXPECT_EQ(game->getEventFailed(1), level == 2);
         EXPECT_TRUE(LoadingLayer::isBusy);
-        if (level == 1) runningScene()->removeChild(findNode<LoadingLayer>());
+        if (level != 1) continue;
+        // The switch is called off. Its picture is freed at the end of the frame, and the screen stays.
+        runningScene()->removeChild(findNode<LoadingLayer>());
+        step();
     }
 }
 

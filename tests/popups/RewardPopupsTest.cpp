@@ -254,9 +254,9 @@ TEST_F(RewardPopupsTest, PlayNowTakesEveryPopupAway) {
     CommonPopups::showEventDefault(GameManager::kPumpkingEvent, noteClose(), true);
     choose("PLAY NOW");
     EXPECT_FALSE(popups->currentPopup());
-    EXPECT_EQ(game->currentEvent, GameManager::kPumpkingEvent);
     EXPECT_TRUE(LoadingLayer::isBusy);
     settle();
+    EXPECT_EQ(game->currentEvent, GameManager::kPumpkingEvent) << "the model moves to the event's map at the swap";
     EXPECT_EQ(closes, 0);
 }
 

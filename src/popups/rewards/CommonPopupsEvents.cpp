@@ -66,21 +66,15 @@ Sprite* addPicture(const PopupBuilder& popup, const std::string& frame) {
 
 // Going places.
 
-/// Event 0 is the main map.
-void gotoMapOf(int event) {
-    GameManager::getInstance()->currentEvent = event;
-    GameManager::getInstance()->gotoMap(false, false, false, "");
-}
-
 void leaveEvent() {
-    gotoMapOf(0);
+    GameManager::getInstance()->gotoMapOf(0);
 }
 
 /// The popups of the screen that is being left go at once, and nothing follows them. A notice or a gift that waited
 /// under them is the player's to answer, and stays.
 void enterEvent(int event) {
     PopupManager::getInstance()->closeScreenPopups();
-    gotoMapOf(event);
+    GameManager::getInstance()->gotoMapOf(event);
 }
 
 void tryAgain(int event) {

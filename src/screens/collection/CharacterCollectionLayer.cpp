@@ -51,12 +51,17 @@ bool CharacterCollectionLayer::init() {
     addEventListenerBelowScroll();
     placeCards();
     followEventCardExpiry();
-    playPendingUnlock();
     return true;
 }
 
 CharacterCollectionLayer::~CharacterCollectionLayer() {
     if (!eventCardHeld) deactivateEventCard();
+}
+
+/// The unlock is the player's to see, so it waits for a collection that comes on screen. One that never does, as when
+/// it is asked for on a screen that is already leaving, neither takes it away nor stays busy.
+void CharacterCollectionLayer::onEnter() {
+    playPendingUnlock();
 }
 
 void CharacterCollectionLayer::onExit() {

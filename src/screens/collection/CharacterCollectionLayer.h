@@ -30,6 +30,7 @@ public:
     void cancelActivating();
 
 protected:
+    void onEnter() override;
     void onExit() override;
 
 private:

@@ -155,8 +155,7 @@ void CharacterInformationLayer::addCollectionButton(float pictureHeights) {
 void CharacterInformationLayer::goToCollection() {
     if (fromEvent) {
         PopupManager::getInstance()->closeCallback = {};
-        game()->currentEvent = 0;
-        game()->gotoMap(false, false, false, GameManager::kLinkCharacterCollection);
+        game()->gotoMapOf(0, GameManager::kLinkCharacterCollection);
         return;
     }
     if (mapScreen) mapScreen->openCollectionNext = true;

@@ -170,8 +170,7 @@ void EventLayer::onBackKey() {
 }
 
 void EventLayer::leaveEvent() {
-    game()->currentEvent = 0;
-    game()->gotoMap(false, false, false, "");
+    game()->gotoMapOf(0);
 }
 
 void EventLayer::loadLevel(int level) {

@@ -68,6 +68,5 @@ void EventIcon::enterEvent() const {
     if (event_ == kVeteransEvent && game->getLatestLevel() < kVeteransEventOpenFrom) {
         return CommonPopups::showEventDefault(event_);
     }
-    game->currentEvent = event_;
-    game->gotoMap(false, false, false, "");
+    game->gotoMapOf(event_);
 }
